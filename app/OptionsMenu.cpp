@@ -1,0 +1,126 @@
+// The picture menu bar: game type, set size or computer level, and music. The choices live in
+// the hidden radio groups; the marks and click targets show them.
+#include <string>
+
+#include "app/MainWindow.h"
+#include "sound/SoundNumbers.h"
+
+namespace app {
+namespace {
+
+struct GameTypeOption {
+  const char* target;
+  const char* mark;
+};
+// In the menu's order, which is that of MenuGameChoice and of RaGrGame's items.
+constexpr GameTypeOption gameTypeOptions[3] = {{"ImageOnePlayerTom", "ImageOnePlayer"},
+                                               {"Imageplayercomputertom", "Imageplayercomputer"},
+                                               {"Imageplayerplayertom", "Imageplayerplayer"}};
+
+std::string digitTarget(int d) { return (d == 2 ? "imagec" : "Imagec") + std::to_string(d) + "tom"; }
+std::string digitMark(int d) { return "Imagec" + std::to_string(d); }
+
+}  // namespace
+
+void TForm1::ImageOnePlayerTomClick() {
+  services_.shared.game.MenuGameChoice = 1;
+  RaGrGameClick();
+}
+
+void TForm1::ImageplayercomputertomClick() {
+  services_.shared.game.MenuGameChoice = 2;
+  RaGrGameClick();
+}
+
+void TForm1::ImageplayerplayertomClick() {
+  services_.shared.game.MenuGameChoice = 3;
+  RaGrGameClick();
+}
+
+void TForm1::RaGrGameClick() {
+  game::GameState& s = services_.shared.game;
+  sound().play(snd::Click);
+  if (s.MenuGameChoice >= 1 && s.MenuGameChoice <= 3) {
+    const int chosen = s.MenuGameChoice - 1;
+    ui_.RaGrGame->setItemIndex(chosen);
+    for (int i = 0; i < 3; ++i) {
+      menuPicture(gameTypeOptions[i].mark).setVisible(i == chosen);
+      menuPicture(gameTypeOptions[i].target).setVisible(i != chosen);
+    }
+  }
+  if (ui_.RaGrGame->itemIndex() == 1) {
+    ui_.ImageLevelmeny->show();
+    s.MenuNumberChoice = 1;
+    RaGrLevelClick();
+  } else {
+    ui_.ImageLevelmeny->hide();
+    s.MenuNumberChoice = 2;
+    RaGrCardsClick();
+  }
+}
+
+void TForm1::digitClick(int digit) {
+  services_.shared.game.MenuNumberChoice = digit;
+  const bool levelMode = ui_.ImageLevelmeny->visible();
+  if (digit >= 6 || (digit >= 2 && !levelMode))
+    RaGrCardsClick();
+  else if (levelMode)
+    RaGrLevelClick();
+}
+
+// Shows the mark of `digit` and the click targets of the other digits from..to.
+void TForm1::showDigit(int digit, int from, int to) {
+  for (int d = from; d <= to; ++d) {
+    menuPicture(digitMark(d)).setVisible(d == digit);
+    menuPicture(digitTarget(d)).setVisible(d != digit);
+  }
+}
+
+void TForm1::RaGrCardsClick() {
+  const int d = services_.shared.game.MenuNumberChoice;
+  sound().play(snd::Click);
+  menuPicture("Imagec1").hide();
+  menuPicture("Imagec1tom").hide();
+  if (d < 2 || d > 7) return;
+  ui_.RaGrCards->setItemIndex(d - 2);
+  showDigit(d, 2, 7);
+}
+
+void TForm1::RaGrLevelClick() {
+  game::GameState& s = services_.shared.game;
+  sound().play(snd::Click);
+  for (const char* name : {"Imagec6", "Imagec6tom", "Imagec7", "Imagec7tom"}) menuPicture(name).hide();
+  s.CardsPerSet = 2;
+  ui_.RaGrCards->setItemIndex(0);
+  const int level = s.MenuNumberChoice;
+  if (level < 1 || level > 5) return;
+  ui_.RaGrLevel->setItemIndex(level - 1);
+  showDigit(level, 1, 5);
+}
+
+void TForm1::RaGrMusicClick() {
+  tk::Picture& offTarget = menuPicture("ImageOffMusicTom");
+  tk::Picture& onTarget = menuPicture("ImageOnMusictom");
+  tk::Picture& offMark = menuPicture("ImageOffMusic");
+  tk::Picture& onMark = menuPicture("ImageOnMusic");
+  if (offTarget.visible()) {
+    ui_.RaGrMusic->setItemIndex(1);
+    offTarget.hide();
+    offMark.show();
+    onTarget.show();
+    onMark.hide();
+  } else if (onTarget.visible()) {
+    ui_.RaGrMusic->setItemIndex(0);
+    offTarget.show();
+    offMark.hide();
+    onTarget.hide();
+    onMark.show();
+  }
+  sound().play(snd::Click);
+  if (musicOn() && gameScreenUp())
+    sound().replay(snd::GameMusic);
+  else
+    sound().stop(snd::GameMusic);
+}
+
+}  // namespace app

@@ -1,0 +1,41 @@
+#pragma once
+// The high-score panel: opening and closing it, taking a name for a qualifying One Player
+// result, and the two small animations of its timer (the rank highlight and the blinking result).
+#include <filesystem>
+#include <functional>
+
+#include "game/GameState.h"
+#include "highscore/HighScoreTable.h"
+#include "sound/SoundPlayer.h"
+#include "view/MainControls.h"
+
+namespace highscore {
+
+class HighScorePanel {
+ public:
+  HighScorePanel(HighScoreTable& table, const game::GameState& game, const view::MainControls& ui,
+                 snd::SoundPlayer& sound, std::filesystem::path dir)
+      : table_(table), game_(game), ui_(ui), sound_(sound), dir_(std::move(dir)) {}
+
+  // Runs after a name was saved, to bring up the title screen.
+  std::function<void()> NewClick;
+
+  void LoadHighScores();
+  void CheckHighScore();
+  void HightextKeyDown(int key);
+  void SaveHighScores();
+  void ButtonHighClick();
+  void ButtonokClick();
+  void Timer3Timer();
+
+ private:
+  void insertResult(const Result& r, std::string text);
+
+  HighScoreTable& table_;
+  const game::GameState& game_;
+  const view::MainControls& ui_;
+  snd::SoundPlayer& sound_;
+  std::filesystem::path dir_;
+};
+
+}  // namespace highscore

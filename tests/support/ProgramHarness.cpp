@@ -1,0 +1,70 @@
+#include "tests/support/ProgramHarness.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace testing_support {
+
+ProgramHarness::ProgramHarness(std::uint32_t seed, int w, int h) : random(seed), screenWidth(w), screenHeight(h) {
+  char pattern[] = "/tmp/zandrevo-test-XXXXXX";
+  dir = mkdtemp(pattern);
+  program = std::make_unique<app::Program>(
+      app::ProgramServices{clock, errors, sound, random, pictures.source(), dir});
+  application().screenSize = {w, h};
+}
+
+ProgramHarness::~ProgramHarness() {
+  program.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
+void ProgramHarness::advance(int ms) {
+  application().advanceTo(clock, clock.nowMs() + ms);
+}
+
+void ProgramHarness::startToTitle() {
+  program->start();
+  advance(1000);  // the splash timer builds and shows the main window
+  advance(100);   // the splash shows again
+  advance(500);   // the title screen opens
+  ASSERT_TRUE(program->mainWindow());
+  ASSERT_FALSE(ui().New->enabled()) << "title screen not up";
+}
+
+void ProgramHarness::clickAt(tk::Point p) { application().click(main(), p); }
+
+std::optional<tk::Point> ProgramHarness::visiblePoint(const tk::Control& c) {
+  const tk::Rect r = c.windowRect();
+  for (int y = r.y; y < r.bottom(); y += 2)
+    for (int x = r.x; x < r.right(); x += 2)
+      if (main().controlAt({x, y}) == &c) return tk::Point{x, y};
+  return std::nullopt;
+}
+
+void ProgramHarness::clickControl(const tk::Control& c) {
+  auto p = visiblePoint(c);
+  ASSERT_TRUE(p) << c.name() << " cannot be clicked anywhere";
+  clickAt(*p);
+}
+
+void ProgramHarness::clickCard(int p) { clickControl(*ui().cardImage[p]); }
+
+void ProgramHarness::startGame(int gameTypeMenuChoice, int digit) {
+  static const char* targets[] = {"", "ImageOnePlayerTom", "Imageplayercomputertom", "Imageplayerplayertom"};
+  tk::Picture& target = ui().picture(targets[gameTypeMenuChoice]);
+  if (target.visible()) clickControl(target);
+  std::string digitTarget = (digit == 2 ? "imagec" : "Imagec") + std::to_string(digit) + "tom";
+  tk::Picture& d = ui().picture(digitTarget);
+  if (d.visible()) clickControl(d);
+  clickControl(*ui().Imagestart);
+}
+
+std::vector<int> ProgramHarness::positionsOf(int v) {
+  std::vector<int> out;
+  for (int p = 1; p <= 28; ++p)
+    if (state().CardValue[p] == v) out.push_back(p);
+  return out;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "toolkit/Application.h"
+#include "toolkit/Label.h"
+#include "toolkit/Panel.h"
+#include "toolkit/Picture.h"
+#include "toolkit/RadioGroup.h"
+
+namespace {
+
+struct TreeFixture : ::testing::Test {
+  tk::VirtualClock clock;
+  tk::RecordedErrorBox errors;
+  tk::Application app{clock, errors};
+  tk::Form& form = app.createForm<tk::Form>(app, "F", "F");
+  std::vector<std::string> clicks;
+
+  TreeFixture() {
+    form.resize(400, 300);
+    form.showWindow();
+  }
+  template <class T, class... A>
+  T& add(tk::Control& parent, tk::Rect r, const std::string& name, A&&... a) {
+    T& c = parent.add(std::make_unique<T>(name, std::forward<A>(a)...));
+    c.setBounds(r);
+    c.onClick = [this, name] { clicks.push_back(name); };
+    return c;
+  }
+};
+
+TEST_F(TreeFixture, WindowedControlsLieAbovePicturesMadeLater) {
+  auto& panel = add<tk::Panel>(form, {0, 0, 100, 100}, "panel");
+  auto& picture = add<tk::Picture>(form, {0, 0, 100, 100}, "picture");
+  app.click(form, {50, 50});
+  EXPECT_EQ(clicks, std::vector<std::string>{"panel"});
+  auto order = form.paintOrder();
+  EXPECT_EQ(order[0], &picture);
+  EXPECT_EQ(order[1], &panel);
+}
+
+TEST_F(TreeFixture, LaterSiblingsLieAboveAndBringToFrontReorders) {
+  auto& a = add<tk::Panel>(form, {0, 0, 100, 100}, "a");
+  add<tk::Panel>(form, {50, 50, 100, 100}, "b");
+  app.click(form, {75, 75});
+  a.bringToFront();
+  app.click(form, {75, 75});
+  app.click(form, {120, 120});
+  EXPECT_EQ(clicks, (std::vector<std::string>{"b", "a", "b"}));
+}
+
+TEST_F(TreeFixture, HiddenAndDisabledControlsAndTheirChildren) {
+  auto& board = add<tk::Panel>(form, {0, 0, 200, 200}, "board");
+  auto& card = add<tk::Picture>(board, {10, 10, 50, 50}, "card");
+  auto& mark = add<tk::Picture>(form, {300, 0, 50, 50}, "mark");
+  mark.onClick = nullptr;  // a shown picture without a handler still takes the click
+  add<tk::Picture>(form, {300, 0, 50, 50}, "under").hide();
+  app.click(form, {20, 20});
+  board.setEnabled(false);
+  app.click(form, {20, 20});  // a disabled ancestor swallows the click
+  board.setEnabled(true);
+  card.setEnabled(false);
+  app.click(form, {20, 20});
+  card.setEnabled(true);
+  card.hide();
+  app.click(form, {20, 20});  // the board under it takes it
+  app.click(form, {310, 10});
+  EXPECT_EQ(clicks, (std::vector<std::string>{"card", "board"}));
+  EXPECT_FALSE(card.isShown());
+}
+
+TEST_F(TreeFixture, BevelsShrinkTheAreaOfAFillingPicture) {
+  auto& slot = add<tk::Panel>(form, {20, 30, 200, 120}, "slot");
+  slot.setBevels(tk::Bevel::None, tk::Bevel::None);
+  auto& face = add<tk::Picture>(slot, {}, "face");
+  face.setFillsParent(true);
+  EXPECT_EQ(face.bounds(), (tk::Rect{0, 0, 200, 120}));
+  slot.setBevels(tk::Bevel::Raised, tk::Bevel::Lowered);
+  EXPECT_EQ(face.bounds(), (tk::Rect{2, 2, 196, 116}));
+  EXPECT_EQ(face.windowRect(), (tk::Rect{22, 32, 196, 116}));
+  slot.setBevels(tk::Bevel::Raised, tk::Bevel::None);
+  slot.setWidth(25);
+  EXPECT_EQ(face.bounds(), (tk::Rect{1, 1, 23, 118}));
+}
+
+TEST_F(TreeFixture, RadioGroupRunsItsHandlerOnlyOnAChange) {
+  auto& group = add<tk::RadioGroup>(form, {}, "group", "caption", std::vector<std::string>{"a", "b"}, 2, 0);
+  int runs = 0;
+  group.onClick = [&] {
+    ++runs;
+    group.setItemIndex(1);  // a nested set to the value it has does nothing
+  };
+  group.setItemIndex(0);
+  EXPECT_EQ(runs, 0);
+  group.setItemIndex(1);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(group.itemIndex(), 1);
+}
+
+TEST_F(TreeFixture, ChangesMarkOnlyTheirPlaceForRedrawing) {
+  auto& pic = add<tk::Picture>(form, {10, 20, 30, 40}, "pic");
+  form.takeDirty();
+  pic.hide();
+  pic.show();
+  auto dirty = form.takeDirty();
+  ASSERT_EQ(dirty.size(), 1u);
+  EXPECT_EQ(dirty[0], (tk::Rect{10, 20, 30, 40}));
+  pic.hide();
+  form.takeDirty();
+  pic.setLeft(100);  // a hidden control changes nothing on screen
+  EXPECT_FALSE(form.dirty());
+}
+
+TEST_F(TreeFixture, AnimatedPicturesStepThroughTheirFramesAndLoop) {
+  auto image = std::make_shared<tk::Image>();
+  image->width = image->height = 1;
+  for (int delay : {30, 40, 30}) image->frames.push_back({{0xff000000u}, delay});
+  auto& pic = add<tk::Picture>(form, {0, 0, 1, 1}, "anim");
+  pic.setImage(image);
+  EXPECT_EQ(form.advanceAnimations(1000), 1030);
+  EXPECT_EQ(pic.frame(), 0u);
+  EXPECT_EQ(form.advanceAnimations(1030), 1070);
+  EXPECT_EQ(pic.frame(), 1u);
+  EXPECT_EQ(form.advanceAnimations(1101), 1130);  // 1100 brought the loop back to frame 0
+  EXPECT_EQ(pic.frame(), 0u);
+  pic.hide();
+  EXPECT_EQ(form.advanceAnimations(1200), -1);  // nothing plays while hidden
+}
+
+TEST_F(TreeFixture, CursorComesFromTheControlUnlessTheWindowSetsOne) {
+  auto& slot = add<tk::Panel>(form, {0, 0, 100, 100}, "slot");
+  slot.setCursor(tk::Cursor::Hand);
+  add<tk::Picture>(slot, {0, 0, 100, 100}, "image");
+  EXPECT_EQ(form.cursorAt({50, 50}), tk::Cursor::Hand);
+  EXPECT_EQ(form.cursorAt({150, 50}), tk::Cursor::Default);
+  form.windowCursor = tk::Cursor::No;
+  EXPECT_EQ(form.cursorAt({50, 50}), tk::Cursor::No);
+}
+
+TEST(Windows, ActivationFollowsShowingAndHidingAndThePrimaryWindowEndsTheProgram) {
+  tk::VirtualClock clock;
+  tk::RecordedErrorBox errors;
+  tk::Application app{clock, errors};
+  std::vector<std::string> log;
+  auto& splash = app.createForm<tk::Form>(app, "splash", "");
+  auto& main = app.createForm<tk::Form>(app, "main", "");
+  splash.onActivate = [&] { log.push_back("splash"); };
+  main.onActivate = [&] { log.push_back("main"); };
+  app.start();
+  main.showWindow();
+  splash.hideWindow();  // main was active: no change
+  splash.showWindow();
+  splash.hideWindow();  // main becomes active again
+  EXPECT_EQ(log, (std::vector<std::string>{"splash", "main", "splash", "main"}));
+  EXPECT_EQ(app.primary(), &splash);
+  main.close();
+  EXPECT_FALSE(app.terminated());
+  splash.close();
+  EXPECT_TRUE(app.terminated());
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#pragma once
+// The application: its windows, the active-window tracking, the timers and the event loop's
+// rules. Every event handler runs through dispatch(), which shows an error that escapes it in
+// the error box and goes on.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/Clock.h"
+#include "toolkit/ErrorBox.h"
+#include "toolkit/Form.h"
+#include "toolkit/Geometry.h"
+#include "toolkit/TextMetrics.h"
+
+namespace tk {
+
+class Application {
+ public:
+  Application(Clock& clock, ErrorBox& errors);
+  ~Application();
+
+  std::string title;
+  // The size of the screen the windows open on; maximised windows take it, centred ones sit in its middle.
+  Point screenSize{1024, 768};
+
+  // Makes a window: builds it, then runs its create event. The first window made is the primary one.
+  template <class T, class... Args>
+  T& createForm(Args&&... args) {
+    auto form = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *form;
+    forms_.push_back(std::move(form));
+    if (!primary_) primary_ = &ref;
+    if (ref.onCreate) dispatch(ref.onCreate);
+    return ref;
+  }
+  Form* primary() const { return primary_; }
+  Form* active() const { return active_; }
+  const std::vector<std::unique_ptr<Form>>& forms() const { return forms_; }
+  // Shown windows, bottom to top.
+  const std::vector<Form*>& windowStack() const { return stack_; }
+
+  // Runs a handler at the exception boundary.
+  void dispatch(const std::function<void()>& handler);
+
+  // The event loop's parts: start shows the primary window; the back end then feeds input,
+  // fires due timers and draws until terminated.
+  void start();
+  void terminate() { terminated_ = true; }
+  bool terminated() const { return terminated_; }
+
+  // Input, in window coordinates.
+  void click(Form& form, Point p);
+  void keyDown(Form& form, int key);
+  void typeText(Form& form, const std::string& chars);
+
+  std::int64_t now() const { return clock_.nowMs(); }
+  // Fires every timer due by now, each once, earliest first, ties in order of creation.
+  void fireDueTimers();
+  // The time the next enabled timer is due, or -1 when none is enabled.
+  std::int64_t nextTimerDue() const;
+  // With a virtual clock: moves time forward to `until`, firing each timer at the moment it is due.
+  void advanceTo(VirtualClock& clock, std::int64_t until);
+
+  void setTextMetrics(const TextMetrics& m) { metrics_ = &m; }
+  const TextMetrics& textMetrics() const { return *metrics_; }
+
+ private:
+  friend class Form;
+  friend class Timer;
+  std::uint64_t registerTimer(Timer& t);
+  void unregisterTimer(Timer& t);
+  void formShown(Form& f);
+  void formHidden(Form& f);
+  void formDestroyed(Form& f);
+  void activate(Form* f);
+  Timer* earliestDue(std::int64_t limit) const;
+  void fire(Timer& t);
+
+  Clock& clock_;
+  ErrorBox& errors_;
+  std::vector<std::unique_ptr<Form>> forms_;
+  std::vector<Form*> stack_;
+  std::vector<Form*> activations_;  // most recent last
+  std::vector<Timer*> timers_;      // in order of creation
+  std::uint64_t nextTimerOrder_ = 0;
+  Form* primary_ = nullptr;
+  Form* active_ = nullptr;
+  bool terminated_ = false;
+  EstimatedTextMetrics estimated_;
+  const TextMetrics* metrics_ = &estimated_;
+};
+
+}  // namespace tk

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tk {
+
+enum class Cursor { Default, Hand, No };
+
+}  // namespace tk

@@ -1,0 +1,124 @@
+#include "toolkit/Form.h"
+
+#include <algorithm>
+
+#include "toolkit/Application.h"
+#include "toolkit/EditField.h"
+#include "toolkit/Picture.h"
+
+namespace tk {
+
+Form::Form(Application& app, std::string name, std::string caption)
+    : Control(std::move(name), Layer::Windowed), app_(app), caption_(std::move(caption)) {
+  setVisible(false);
+  attachTo(this);
+}
+
+Form::~Form() { app_.formDestroyed(*this); }
+
+void Form::resize(int width, int height) {
+  if (width == this->width() && height == this->height()) return;
+  setBounds({0, 0, width, height});
+  invalidateAll();
+  if (onResize) app_.dispatch(onResize);
+}
+
+void Form::showWindow() {
+  const Point screen = app_.screenSize;
+  if (maximized) {
+    position = {0, 0};
+    resize(screen.x, screen.y);
+  } else if (centred) {
+    position = {(screen.x - width()) / 2, (screen.y - height()) / 2};
+  }
+  if (!visible()) {
+    setVisible(true);
+    invalidateAll();
+  }
+  app_.formShown(*this);
+}
+
+void Form::hideWindow() {
+  if (!visible()) return;
+  setVisible(false);
+  app_.formHidden(*this);
+}
+
+void Form::close() {
+  if (onClose) app_.dispatch(onClose);
+  hideWindow();
+  if (app_.primary() == this) app_.terminate();
+}
+
+Timer& Form::addTimer(std::string name, int intervalMs, bool enabled) {
+  timers_.push_back(std::make_unique<Timer>(app_, std::move(name), intervalMs, enabled));
+  return *timers_.back();
+}
+
+Timer* Form::findTimer(const std::string& name) {
+  for (auto& t : timers_)
+    if (t->name() == name) return t.get();
+  return nullptr;
+}
+
+void Form::setFocus(EditField* field) {
+  if (field == focus_) return;
+  if (focus_) focus_->invalidate();
+  focus_ = field;
+  if (focus_) focus_->invalidate();
+}
+
+void Form::controlHidden(Control& c) {
+  for (Control* f = focus_; f; f = f->parent())
+    if (f == &c) {
+      focus_ = nullptr;
+      break;
+    }
+}
+
+Cursor Form::cursorAt(Point p) {
+  if (windowCursor != Cursor::Default) return windowCursor;
+  for (Control* c = controlAt(p); c; c = c->parent())
+    if (c->cursor() != Cursor::Default) return c->cursor();
+  return Cursor::Default;
+}
+
+void Form::invalidate(const Rect& r) {
+  Rect clipped = r.intersect({0, 0, width(), height()});
+  if (clipped.empty()) return;
+  for (Rect& d : dirty_) {
+    // Overlapping areas merge, so a busy frame stays a handful of rectangles.
+    if (!d.intersect(clipped).empty() || d.unite(clipped) == d) {
+      d = d.unite(clipped);
+      return;
+    }
+  }
+  dirty_.push_back(clipped);
+}
+
+std::vector<Rect> Form::takeDirty() {
+  std::vector<Rect> out;
+  out.swap(dirty_);
+  return out;
+}
+
+namespace {
+void advanceTree(Control& c, std::int64_t now, std::int64_t& next) {
+  if (!c.visible()) return;
+  if (auto* pic = dynamic_cast<Picture*>(&c)) {
+    std::int64_t due = pic->advanceAnimation(now);
+    if (due >= 0 && (next < 0 || due < next)) next = due;
+  }
+  for (auto& child : c.children()) advanceTree(*child, now, next);
+}
+}  // namespace
+
+std::int64_t Form::advanceAnimations(std::int64_t now) {
+  std::int64_t next = -1;
+  if (visible()) advanceTree(*this, now, next);
+  return next;
+}
+
+const TextMetrics& Form::textMetrics() const { return app_.textMetrics(); }
+
+}  // namespace tk

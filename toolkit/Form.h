@@ -1,0 +1,85 @@
+#pragma once
+// A window: the root of a control tree, with its timers, its events and the area to redraw.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/Color.h"
+#include "toolkit/Control.h"
+#include "toolkit/Cursor.h"
+#include "toolkit/Font.h"
+#include "toolkit/Geometry.h"
+#include "toolkit/TextMetrics.h"
+#include "toolkit/Timer.h"
+
+namespace tk {
+
+class Application;
+class EditField;
+
+class Form : public Control {
+ public:
+  Form(Application& app, std::string name, std::string caption);
+  ~Form() override;
+
+  Application& app() const { return app_; }
+  const std::string& caption() const { return caption_; }
+  Color color = colors::black;
+  Font font;
+
+  // Window events and the names of their handlers.
+  std::function<void()> onCreate, onActivate, onResize, onClose;
+  std::string createHandler, activateHandler, resizeHandler, closeHandler;
+
+  // The window's size is its client size: the windows have no border.
+  void resize(int width, int height);
+  // Where the window sits on the screen.
+  Point position;
+  // The back end maximises a window that asks for it, and centres one that asks for that.
+  bool maximized = false;
+  bool centred = false;
+
+  // Shown windows become active; hiding the active one activates the one active before it.
+  bool shown() const { return visible(); }
+  void showWindow();
+  void hideWindow();
+  // Runs the close event, hides the window, and ends the program when this is the primary window.
+  void close();
+
+  Timer& addTimer(std::string name, int intervalMs, bool enabled);
+  const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
+  Timer* findTimer(const std::string& name);
+
+  EditField* focus() const { return focus_; }
+  void setFocus(EditField* field);
+
+  // The window's cursor; when it is not the default it shows over the whole window.
+  Cursor windowCursor = Cursor::Default;
+  // The cursor to show at p: the window's, or that of the topmost control there or its ancestors.
+  Cursor cursorAt(Point p);
+
+  // Areas that changed since the back end last took them, in window coordinates.
+  using Control::invalidate;
+  void invalidate(const Rect& r);
+  void invalidateAll() { invalidate({0, 0, width(), height()}); }
+  std::vector<Rect> takeDirty();
+  bool dirty() const { return !dirty_.empty(); }
+
+  // Advances every shown animated picture; returns when the next frame is due, or -1.
+  std::int64_t advanceAnimations(std::int64_t now);
+
+  const TextMetrics& textMetrics() const;
+
+ private:
+  friend class Control;
+  void controlHidden(Control& c);
+
+  Application& app_;
+  std::string caption_;
+  std::vector<std::unique_ptr<Timer>> timers_;
+  EditField* focus_ = nullptr;
+  std::vector<Rect> dirty_;
+};
+
+}  // namespace tk

@@ -1,0 +1,12 @@
+#pragma once
+// Key codes the edit field acts on, numbered as the desktop's virtual keys.
+
+namespace tk::keys {
+inline constexpr int Backspace = 8;
+inline constexpr int Enter = 13;
+inline constexpr int End = 35;
+inline constexpr int Home = 36;
+inline constexpr int Left = 37;
+inline constexpr int Right = 39;
+inline constexpr int Delete = 46;
+}  // namespace tk::keys

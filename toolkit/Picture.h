@@ -1,0 +1,42 @@
+#pragma once
+// A picture control: shows a still or animated image at its own size or stretched to the control.
+// Without an image it is an invisible click target.
+#include <cstdint>
+
+#include "toolkit/Control.h"
+#include "toolkit/Image.h"
+
+namespace tk {
+
+class Picture : public Control {
+ public:
+  explicit Picture(std::string name) : Control(std::move(name), Layer::Graphic) {}
+
+  const ImageRef& image() const { return image_; }
+  // Takes over the content; an auto-size picture takes the image's size.
+  void setImage(ImageRef image);
+  void assign(const Picture& other) { setImage(other.image_); }
+
+  bool stretch() const { return stretch_; }
+  void setStretch(bool s);
+  bool autoSize() const { return autoSize_; }
+  void setAutoSize(bool a);
+  // A transparent still picture leaves out the colour of its lower-left pixel.
+  bool transparent() const { return transparent_; }
+  void setTransparent(bool t);
+
+  // Animation: which frame shows, and when it came up. Advanced by the window while shown.
+  std::size_t frame() const { return frame_; }
+  // Moves to the frame due at `now`; returns the time the next frame is due, or -1 for a still picture.
+  std::int64_t advanceAnimation(std::int64_t now);
+
+ private:
+  ImageRef image_;
+  bool stretch_ = false;
+  bool autoSize_ = false;
+  bool transparent_ = false;
+  std::size_t frame_ = 0;
+  std::int64_t frameStart_ = -1;
+};
+
+}  // namespace tk
