@@ -26,7 +26,8 @@ TForm1::TForm1(tk::Application& app, tk::Form& splash, MainWindowServices servic
 
 void TForm1::loadPictures() {
   if (!services_.pictures) return;
-  for (std::string_view slot : view::mainWindowPictureSlots) menuPicture(slot).setImage(services_.pictures(slot));
+  for (const view::PictureSlot& slot : view::mainWindowPictureSlots)
+    menuPicture(slot.name).setImage(services_.pictures(slot.name));
   for (int n = 1; n <= view::faceCount; ++n) ui_.Rb[n]->setImage(services_.pictures("Rb" + std::to_string(n)));
 }
 

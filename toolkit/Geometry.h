@@ -1,6 +1,7 @@
 #pragma once
 // Whole-pixel points and rectangles.
 #include <algorithm>
+#include <ostream>
 
 namespace tk {
 
@@ -35,5 +36,10 @@ struct Rect {
   }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
+
+inline std::ostream& operator<<(std::ostream& o, const Point& p) { return o << '(' << p.x << ", " << p.y << ')'; }
+inline std::ostream& operator<<(std::ostream& o, const Rect& r) {
+  return o << '(' << r.x << ", " << r.y << ", " << r.w << " x " << r.h << ')';
+}
 
 }  // namespace tk

@@ -51,12 +51,12 @@ void ProgramHarness::clickControl(const tk::Control& c) {
 void ProgramHarness::clickCard(int p) { clickControl(*ui().cardImage[p]); }
 
 void ProgramHarness::startGame(int gameTypeMenuChoice, int digit) {
+  // A choice already marked is left alone: its mark covers its click target.
   static const char* targets[] = {"", "ImageOnePlayerTom", "Imageplayercomputertom", "Imageplayerplayertom"};
-  tk::Picture& target = ui().picture(targets[gameTypeMenuChoice]);
-  if (target.visible()) clickControl(target);
-  std::string digitTarget = (digit == 2 ? "imagec" : "Imagec") + std::to_string(digit) + "tom";
-  tk::Picture& d = ui().picture(digitTarget);
-  if (d.visible()) clickControl(d);
+  static const char* marks[] = {"", "ImageOnePlayer", "Imageplayercomputer", "Imageplayerplayer"};
+  if (!ui().picture(marks[gameTypeMenuChoice]).visible()) clickControl(ui().picture(targets[gameTypeMenuChoice]));
+  if (!ui().picture("Imagec" + std::to_string(digit)).visible())
+    clickControl(ui().picture((digit == 2 ? "imagec" : "Imagec") + std::to_string(digit) + "tom"));
   clickControl(*ui().Imagestart);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Small stand-in pictures: each slot gets its own 1 x 1 image (200 x 120 for the card faces and
-// back, so auto-size pictures keep their sizes), so a test can tell which picture a card shows.
+// Stand-in pictures of the stored sizes, one plain colour each, so a test can tell which picture a
+// control shows.
 #include <map>
 #include <string>
 #include <string_view>

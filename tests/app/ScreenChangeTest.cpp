@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "sound/SoundNumbers.h"
+#include "tests/support/ProgramHarness.h"
+
+namespace {
+
+using testing_support::ProgramHarness;
+using testing_support::SoundRequest;
+
+struct GameStartCase {
+  int menuGame, digit;
+  int gameType, cardsPerSet;
+  const char* header;
+  int hiddenFrom;  // first position not in play
+};
+
+class GameStart : public ::testing::TestWithParam<GameStartCase> {};
+
+TEST_P(GameStart, LaysOutTheBoardForTheChosenGame) {
+  const GameStartCase& c = GetParam();
+  ProgramHarness h;
+  h.startToTitle();
+  h.sound.take();
+  h.startGame(c.menuGame, c.digit);
+  const view::MainControls& ui = h.ui();
+  EXPECT_EQ(h.state().GameType, c.gameType);
+  EXPECT_EQ(h.state().CardsPerSet, c.cardsPerSet);
+  EXPECT_EQ(ui.Paneltext->caption(), c.header);
+  EXPECT_TRUE(ui.Paneltext->visible());
+  EXPECT_FALSE(ui.NewPanel->visible());
+  EXPECT_FALSE(ui.PanelVal->visible());
+  EXPECT_FALSE(ui.imageanim->visible());
+  EXPECT_TRUE(ui.Imagemenu->visible());
+  EXPECT_TRUE(ui.New->enabled());
+  EXPECT_FALSE(ui.OK->enabled());
+  EXPECT_FALSE(ui.TimerOm->enabled());
+  EXPECT_EQ(ui.PanelError->visible(), c.gameType == 1);
+  EXPECT_EQ(ui.PanelPlayer->visible(), c.gameType != 1);
+  EXPECT_EQ(ui.Player->visible(), c.gameType != 1);
+  if (c.gameType != 1) {
+    EXPECT_EQ(ui.Label4->caption(), c.gameType == 2 ? "Player Two" : "Computer");
+  }
+  for (int p = 1; p <= 28; ++p) {
+    const tk::Panel& slot = *ui.cardPanel[p];
+    EXPECT_EQ(slot.visible(), p < c.hiddenFrom) << p;
+    EXPECT_EQ(slot.width(), 200);
+    EXPECT_EQ(slot.height(), 120);
+    EXPECT_EQ(slot.color(), tk::colors::black);
+    EXPECT_EQ(slot.outerBevel(), tk::Bevel::None) << "face down";
+    EXPECT_EQ(ui.cardImage[p]->image(), ui.Back->image()) << "face down";
+    EXPECT_EQ(ui.cardImage[p]->bounds(), (tk::Rect{0, 0, 200, 120}));
+  }
+  EXPECT_EQ(ui.RaGrCards->itemIndex(), c.cardsPerSet - 2);
+  const auto sounds = h.sound.take();
+  const std::vector<SoundRequest> start{{"Play", snd::Click},
+                                        {"Replay", snd::GameMusic},
+                                        {"Stop", snd::TitleMusic},
+                                        {"Replay", snd::SceneChange}};
+  ASSERT_GE(sounds.size(), start.size());
+  EXPECT_EQ(std::vector<SoundRequest>(sounds.end() - 4, sounds.end()), start);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllGames, GameStart,
+    ::testing::Values(GameStartCase{1, 2, 1, 2, "One Player - 2 Cards", 29},
+                      GameStartCase{1, 3, 1, 3, "One Player - 3 Cards", 28},
+                      GameStartCase{1, 4, 1, 4, "One Player - 4 Cards", 29},
+                      GameStartCase{1, 5, 1, 5, "One Player - 5 Cards", 26},
+                      GameStartCase{1, 6, 1, 6, "One Player - 6 Cards", 25},
+                      GameStartCase{1, 7, 1, 7, "One Player - 7 Cards", 29},
+                      GameStartCase{3, 5, 2, 5, "Two Players - 5 Cards", 26},
+                      GameStartCase{2, 1, 3, 2, "Player Against Computer Game (beginner) - 2 Cards", 29},
+                      GameStartCase{2, 3, 3, 2, "Player Against Computer Game (average) - 2 Cards", 29},
+                      GameStartCase{2, 5, 3, 2, "Player Against Computer Game (professional) - 2 Cards", 29}),
+    [](const auto& info) {
+      return "Type" + std::to_string(info.param.gameType) + "Digit" + std::to_string(info.param.digit);
+    });
+
+TEST(BackToTitle, TheMenuPictureBringsBackTheTitleScreenAndItsMusic) {
+  ProgramHarness h;
+  h.startToTitle();
+  h.startGame(1, 2);
+  h.sound.take();
+  h.clickControl(*h.ui().Imagemenu);
+  const view::MainControls& ui = h.ui();
+  EXPECT_EQ(h.sound.take(), (std::vector<SoundRequest>{{"Play", snd::Click},
+                                                       {"Replay", snd::SceneChange},
+                                                       {"Stop", snd::GameMusic},
+                                                       {"PlayLooped", snd::TitleMusic}}));
+  EXPECT_TRUE(ui.NewPanel->visible());
+  EXPECT_TRUE(ui.PanelVal->visible());
+  EXPECT_TRUE(ui.imageanim->visible());
+  EXPECT_FALSE(ui.Imagemenu->visible());
+  EXPECT_FALSE(ui.Paneltext->visible());
+  EXPECT_FALSE(ui.New->enabled());
+  EXPECT_TRUE(ui.OK->enabled());
+  EXPECT_TRUE(ui.TimerOm->enabled());
+  for (tk::Control* c : {static_cast<tk::Control*>(ui.Imagestart), static_cast<tk::Control*>(ui.Imagehigh),
+                         static_cast<tk::Control*>(ui.Imagequit), static_cast<tk::Control*>(ui.Imageok)})
+    EXPECT_TRUE(c->visible()) << c->name();
+}
+
+TEST(BackToTitle, ASecondGameStartsClean) {
+  ProgramHarness h;
+  h.startToTitle();
+  h.startGame(3, 2);
+  for (int p : h.positionsOf(1)) h.clickCard(p);
+  h.advance(2000);
+  EXPECT_EQ(h.ui().ScOne->caption(), "1");
+  h.clickCard(h.positionsOf(2)[0]);
+  h.clickControl(*h.ui().Imagemenu);
+  h.startGame(1, 2);
+  EXPECT_EQ(h.ui().ScOne->caption(), "0");
+  EXPECT_EQ(h.ui().Errors->caption(), "0");
+  EXPECT_EQ(h.state().SetsFound, 0);
+  for (int p = 1; p <= 28; ++p) {
+    EXPECT_EQ(h.state().SeenValue[p], 0);
+    EXPECT_TRUE(h.ui().cardPanel[p]->visible());
+  }
+  EXPECT_FALSE(h.ui().PanelPlayer->visible());
+  EXPECT_EQ(h.ui().Label4->caption(), "Player Two") << "kept, hidden";
+}
+
+}  // namespace
