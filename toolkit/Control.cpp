@@ -109,11 +109,13 @@ bool Control::isEnabledInTree() const {
 
 Control* Control::controlAt(Point p) {
   if (!visible_ || !Rect{0, 0, bounds_.w, bounds_.h}.contains(p)) return nullptr;
-  auto order = paintOrder();
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    Control* c = *it;
-    if (Control* hit = c->controlAt({p.x - c->bounds_.x, p.y - c->bounds_.y})) return hit;
-  }
+  // Topmost first: windowed children above graphic ones, later ones above earlier ones.
+  for (Layer layer : {Layer::Windowed, Layer::Graphic})
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+      Control* c = it->get();
+      if (c->layer_ != layer) continue;
+      if (Control* hit = c->controlAt({p.x - c->bounds_.x, p.y - c->bounds_.y})) return hit;
+    }
   return this;
 }
 

@@ -18,10 +18,11 @@ void Label::setFont(const Font& f) {
   invalidate();
 }
 
+// A new colour does not change the text's size.
 void Label::setFontColor(Color c) {
-  Font f = font_;
-  f.color = c;
-  setFont(f);
+  if (c == font_.color) return;
+  font_.color = c;
+  invalidate();
 }
 
 void Label::setAutoSize(bool a) {

@@ -21,9 +21,9 @@ void Panel::setFont(const Font& f) {
 }
 
 void Panel::setFontColor(Color c) {
-  Font f = font_;
-  f.color = c;
-  setFont(f);
+  if (c == font_.color) return;
+  font_.color = c;
+  invalidate();
 }
 
 void Panel::setBevels(Bevel outer, Bevel inner) {

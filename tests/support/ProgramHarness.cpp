@@ -36,6 +36,12 @@ void ProgramHarness::clickAt(tk::Point p) { application().click(main(), p); }
 
 std::optional<tk::Point> ProgramHarness::visiblePoint(const tk::Control& c) {
   const tk::Rect r = c.windowRect();
+  // A few likely places first, then every other pixel.
+  for (int fy : {1, 2, 3})
+    for (int fx : {1, 2, 3}) {
+      const tk::Point p{r.x + r.w * fx / 4, r.y + r.h * fy / 4};
+      if (main().controlAt(p) == &c) return p;
+    }
   for (int y = r.y; y < r.bottom(); y += 2)
     for (int x = r.x; x < r.right(); x += 2)
       if (main().controlAt({x, y}) == &c) return tk::Point{x, y};
@@ -65,6 +71,21 @@ std::vector<int> ProgramHarness::positionsOf(int v) {
   for (int p = 1; p <= 28; ++p)
     if (state().CardValue[p] == v) out.push_back(p);
   return out;
+}
+
+}  // namespace testing_support
+
+namespace testing_support {
+
+int ProgramHarness::clickableSet() {
+  for (int v = 1; v <= 14; ++v) {
+    std::vector<int> cards = positionsOf(v);
+    if (cards.empty() || !ui().cardPanel[cards[0]]->visible()) continue;
+    bool all = true;
+    for (int p : cards) all = all && visiblePoint(*ui().cardImage[p]).has_value();
+    if (all) return v;
+  }
+  return 0;
 }
 
 }  // namespace testing_support

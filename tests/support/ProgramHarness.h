@@ -49,6 +49,8 @@ class ProgramHarness {
   void startGame(int gameTypeMenuChoice, int digit);
   // The positions holding value v.
   std::vector<int> positionsOf(int v);
+  // A set still on the board whose cards can all be clicked now, as a player would pick one; 0 if none.
+  int clickableSet();
 };
 
 }  // namespace testing_support
