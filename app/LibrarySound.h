@@ -1,0 +1,28 @@
+#pragma once
+// The sound library and the player of the real program. The audio device opens with the main
+// window, when its handlers first ask for the player.
+#include <memory>
+#include <optional>
+
+#include "app/SoundComponents.h"
+#include "platform/audio/SoundOutput.h"
+#include "sound/SoundLibrary.h"
+
+namespace app {
+
+class LibrarySound final : public SoundComponents {
+ public:
+  void LoadFromFile(const std::string& fileName) override { library_.loadFromFile(fileName); }
+  void AttachLibrary() override { output().player().attach(library_); }
+  snd::SoundPlayer& player() override { return output().player(); }
+
+ private:
+  plat::SoundOutput& output() {
+    if (!output_) output_.emplace();
+    return *output_;
+  }
+  snd::SoundLibrary library_;
+  std::optional<plat::SoundOutput> output_;
+};
+
+}  // namespace app

@@ -1,0 +1,10 @@
+#pragma once
+// The back shown on every face-down card, 200 x 120.
+#include "assets/art/Canvas.h"
+#include "assets/art/FontBook.h"
+
+namespace art {
+
+Canvas paintCardBack(FontBook& fonts);
+
+}  // namespace art

@@ -1,0 +1,12 @@
+#pragma once
+// The 50 face pictures Rb1 .. Rb50, 200 x 120 each.
+#include <vector>
+
+#include "assets/art/Canvas.h"
+#include "assets/art/FontBook.h"
+
+namespace art {
+
+std::vector<Canvas> paintCardFaces(FontBook& fonts);
+
+}  // namespace art

@@ -1,0 +1,10 @@
+#pragma once
+// The static shown in the title picture's frame between faces (Imagenoise): 135 x 120,
+// ten full-size frames of 50 ms.
+#include "assets/art/GifWriter.h"
+
+namespace art {
+
+Animation paintNoise();
+
+}  // namespace art

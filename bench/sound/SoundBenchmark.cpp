@@ -1,0 +1,58 @@
+// Costs of the sound system on the game's own library:
+//  - mixing one second of audio with every voice playing, in device-sized callbacks;
+//  - loading "snd.sdl" and attaching it, which the main window does at every activation.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "sound/SoundLibrary.h"
+#include "sound/VoicePlayer.h"
+
+namespace {
+
+class NoLock final : public snd::AudioLock {
+ public:
+  void lock() override {}
+  void unlock() override {}
+};
+
+constexpr std::size_t kCallbackFrames = 512;  // what the audio device asks for at a time
+
+void BM_MixOneSecondAllVoicesPlaying(benchmark::State& state) {
+  NoLock lock;
+  snd::VoicePlayer player(lock);
+  snd::SoundLibrary library;
+  library.loadFromFile(ZANDREVO_SOUND_LIBRARY);
+  player.attach(library);
+  for (int sound = 0; sound < static_cast<int>(player.voiceCount()); ++sound) player.playLooped(sound);
+
+  std::vector<std::int16_t> out(2 * kCallbackFrames);
+  for (auto _ : state) {
+    for (std::size_t frames = 0; frames < 44100; frames += kCallbackFrames) {
+      player.mix(out);
+      benchmark::DoNotOptimize(out.data());
+    }
+  }
+  state.counters["voices"] = static_cast<double>(player.voiceCount());
+  state.SetLabel("one iteration = 1 s of audio");
+}
+BENCHMARK(BM_MixOneSecondAllVoicesPlaying)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadSoundLibrary(benchmark::State& state) {
+  snd::SoundLibrary library;
+  for (auto _ : state) library.loadFromFile(ZANDREVO_SOUND_LIBRARY);
+}
+BENCHMARK(BM_LoadSoundLibrary)->Unit(benchmark::kMillisecond);
+
+void BM_AttachSoundLibrary(benchmark::State& state) {
+  NoLock lock;
+  snd::VoicePlayer player(lock);
+  snd::SoundLibrary library;
+  library.loadFromFile(ZANDREVO_SOUND_LIBRARY);
+  for (auto _ : state) player.attach(library);
+}
+BENCHMARK(BM_AttachSoundLibrary)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

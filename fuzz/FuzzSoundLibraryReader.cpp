@@ -1,0 +1,19 @@
+// Feeds arbitrary bytes to the sound-library reader. Any input must either parse or throw
+// std::runtime_error; a parsed library must hold no more sample bytes than the input.
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <stdexcept>
+
+#include "sound/SoundLibraryReader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  try {
+    const auto sounds = snd::readSoundLibrary(std::span(data, size));
+    std::size_t held = 0;
+    for (const snd::Sound& sound : sounds) held += sound.samples.size();
+    if (sounds.empty() || held > size) std::abort();
+  } catch (const std::runtime_error&) {
+  }
+  return 0;
+}

@@ -1,0 +1,108 @@
+#include "platform/FontBook.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <stdexcept>
+
+namespace plat {
+namespace {
+
+// Families to ask for first: free faces close to the ones the windows name.
+std::string preferredFamily(const std::string& face) {
+  if (face == "MS Sans Serif") return "Liberation Sans";
+  if (face == "Comic Sans MS") return "Comic Neue";
+  if (face == "Brush Script") return "Dancing Script";
+  if (face == "Courier") return "Liberation Mono";
+  return face;
+}
+
+std::string matchFile(const std::string& family, bool bold, bool italic) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  std::string file;
+  FcChar8* path = nullptr;
+  if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file = reinterpret_cast<char*>(path);
+  if (match) FcPatternDestroy(match);
+  FcPatternDestroy(pattern);
+  return file;
+}
+
+std::uint32_t packed(tk::Color c) { return (c.r << 16) | (c.g << 8) | c.b; }
+
+constexpr std::size_t textCacheSize = 256;
+
+bool styleNamed(TTF_Font* f, const char* word) {
+  const char* name = TTF_FontFaceStyleName(f);
+  return name && std::string(name).find(word) != std::string::npos;
+}
+
+}  // namespace
+
+FontBook::FontBook() {
+  if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());
+}
+
+FontBook::~FontBook() {
+  texts_.clear();
+  fonts_.clear();
+  TTF_Quit();
+}
+
+std::string FontBook::fileFor(const tk::Font& font) const {
+  return matchFile(preferredFamily(font.face), font.bold, font.italic);
+}
+
+TTF_Font* FontBook::open(const tk::Font& font) const {
+  FontKey key{font.face, font.height, font.bold, font.italic};
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
+  // The character height is the em size; fontconfig gives the nearest face, with a plain
+  // sans face as the last resort so text is never missing.
+  TTF_Font* f = nullptr;
+  for (const std::string& family : {preferredFamily(font.face), std::string("DejaVu Sans"), std::string("sans")}) {
+    std::string file = matchFile(family, font.bold, font.italic);
+    if (!file.empty() && (f = TTF_OpenFont(file.c_str(), font.height))) break;
+  }
+  if (!f) throw std::runtime_error("No font could be opened for " + font.face);
+  // A face without a bold or italic file of its own is emboldened or slanted by the renderer.
+  int style = TTF_STYLE_NORMAL;
+  if (font.bold && !styleNamed(f, "Bold")) style |= TTF_STYLE_BOLD;
+  if (font.italic && !styleNamed(f, "Italic") && !styleNamed(f, "Oblique")) style |= TTF_STYLE_ITALIC;
+  TTF_SetFontStyle(f, style);
+  return fonts_.emplace(key, FontPtr(f)).first->second.get();
+}
+
+tk::Point FontBook::measure(const tk::Font& font, const std::string& text) const {
+  TTF_Font* f = open(font);
+  int w = 0, h = TTF_FontHeight(f);
+  if (!text.empty()) TTF_SizeText(f, text.c_str(), &w, &h);
+  return {w, h};
+}
+
+SDL_Surface* FontBook::text(const tk::Font& font, const std::string& text) {
+  if (text.empty()) return nullptr;
+  TextKey key{font.face, font.height, font.bold, font.italic, packed(font.color), text};
+  if (auto it = textIndex_.find(key); it != textIndex_.end()) {
+    texts_.splice(texts_.begin(), texts_, it->second);
+    return it->second->second.get();
+  }
+  SDL_Color colour{font.color.r, font.color.g, font.color.b, 255};
+  // Captions hold single-byte characters, which is the encoding this call takes.
+  SDL_Surface* s = TTF_RenderText_Blended(open(font), text.c_str(), colour);
+  if (!s) return nullptr;
+  texts_.emplace_front(key, SurfacePtr(s));
+  textIndex_[key] = texts_.begin();
+  if (texts_.size() > textCacheSize) {
+    textIndex_.erase(texts_.back().first);
+    texts_.pop_back();
+  }
+  return s;
+}
+
+}  // namespace plat

@@ -1,0 +1,224 @@
+#include "platform/SdlFrontEnd.h"
+
+#include "platform/KeyCodes.h"
+
+namespace plat {
+
+SdlFrontEnd::SdlFrontEnd(tk::Application& app, FontBook& fonts, SdlErrorBox& errors, tk::ImageRef icon)
+    : app_(app),
+      errors_(errors),
+      renderer_(fonts),
+      icon_(std::move(icon)),
+      arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)),
+      hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)),
+      noEntry_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_NO)) {
+  SDL_StartTextInput();
+}
+
+SdlFrontEnd::~SdlFrontEnd() {
+  errors_.parent = nullptr;
+  SDL_StopTextInput();
+}
+
+SdlFrontEnd::Native* SdlFrontEnd::nativeOf(const tk::Form& form) {
+  for (Native& n : natives_)
+    if (n.form == &form) return &n;
+  return nullptr;
+}
+
+SdlFrontEnd::Native* SdlFrontEnd::nativeOf(Uint32 windowId) {
+  SDL_Window* w = SDL_GetWindowFromID(windowId);
+  for (Native& n : natives_)
+    if (n.window.get() == w) return &n;
+  return nullptr;
+}
+
+// Gives every shown window a native one, made hidden and set up before it is shown, and follows
+// the toolkit's places, sizes, stacking and activation.
+void SdlFrontEnd::syncWindows() {
+  std::erase_if(natives_, [&](const Native& n) {
+    for (const auto& f : app_.forms())
+      if (f.get() == n.form) return false;
+    return true;
+  });
+  for (const auto& f : app_.forms()) {
+    tk::Form& form = *f;
+    Native* n = nativeOf(form);
+    if (!n && form.shown()) {
+      SDL_Window* w = SDL_CreateWindow(form.caption().c_str(), form.position.x, form.position.y, form.width(),
+                                       form.height(), SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+      if (!w) continue;
+      if (icon_ && !icon_->frames.empty()) {
+        auto* px = const_cast<std::uint32_t*>(icon_->frames[0].pixels.data());
+        SurfacePtr s(SDL_CreateRGBSurfaceWithFormatFrom(px, icon_->width, icon_->height, 32, icon_->width * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888));
+        if (s) SDL_SetWindowIcon(w, s.get());
+      }
+      natives_.push_back({&form, WindowPtr(w), false, form.position, {form.width(), form.height()}});
+      n = &natives_.back();
+    }
+    if (!n) continue;
+    if (n->position != form.position) {
+      SDL_SetWindowPosition(n->window.get(), form.position.x, form.position.y);
+      n->position = form.position;
+    }
+    if (n->size != tk::Point{form.width(), form.height()}) {
+      SDL_SetWindowSize(n->window.get(), form.width(), form.height());
+      n->size = {form.width(), form.height()};
+      form.invalidateAll();
+    }
+    if (form.shown() != n->shown) {
+      n->shown = form.shown();
+      if (n->shown) {
+        SDL_ShowWindow(n->window.get());
+        form.invalidateAll();
+      } else {
+        SDL_HideWindow(n->window.get());
+      }
+    }
+  }
+  const auto& stack = app_.windowStack();
+  tk::Form* top = stack.empty() ? nullptr : stack.back();
+  if (top != lastTop_ || app_.active() != lastActive_) {
+    lastTop_ = top;
+    lastActive_ = app_.active();
+    if (Native* n = top ? nativeOf(*top) : nullptr) SDL_RaiseWindow(n->window.get());
+    // Without a window manager nobody else hands the keyboard to the active window.
+    if (Native* n = lastActive_ ? nativeOf(*lastActive_) : nullptr) {
+      SDL_SetWindowInputFocus(n->window.get());
+      errors_.parent = n->window.get();
+    }
+  }
+}
+
+void SdlFrontEnd::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      if (app_.primary()) app_.primary()->close();
+      app_.terminate();
+      break;
+    case SDL_WINDOWEVENT:
+      if (Native* n = nativeOf(e.window.windowID)) {
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) n->form->close();
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) n->form->invalidateAll();
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          n->size = {e.window.data1, e.window.data2};
+          n->form->resize(e.window.data1, e.window.data2);
+          n->form->invalidateAll();
+        }
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (Native* n = nativeOf(e.motion.windowID)) {
+        mouseForm_ = n->form;
+        mouse_ = {e.motion.x, e.motion.y};
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (Native* n = nativeOf(e.button.windowID); n && e.button.button == SDL_BUTTON_LEFT) {
+        mouseForm_ = n->form;
+        mouse_ = {e.button.x, e.button.y};
+        pressed_ = n->form->controlAt(mouse_);
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      // A click is a press and a release on the same control.
+      if (Native* n = nativeOf(e.button.windowID); n && e.button.button == SDL_BUTTON_LEFT) {
+        const tk::Point p{e.button.x, e.button.y};
+        if (pressed_ && n->form->controlAt(p) == pressed_) app_.click(*n->form, p);
+        pressed_ = nullptr;
+      }
+      break;
+    case SDL_KEYDOWN:
+      if (tk::Form* f = app_.active()) {
+        if (int key = virtualKey(e.key.keysym.sym)) app_.keyDown(*f, key);
+      }
+      break;
+    case SDL_TEXTINPUT:
+      if (tk::Form* f = app_.active()) app_.typeText(*f, latin1FromUtf8(e.text.text));
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlFrontEnd::animate() {
+  const std::int64_t now = app_.now();
+  nextFrame_ = -1;
+  for (const auto& f : app_.forms()) {
+    std::int64_t due = f->advanceAnimations(now);
+    if (due >= 0 && (nextFrame_ < 0 || due < nextFrame_)) nextFrame_ = due;
+  }
+}
+
+void SdlFrontEnd::present() {
+  for (Native& n : natives_) {
+    if (!n.shown || !n.form->dirty()) continue;
+    SDL_Surface* surface = SDL_GetWindowSurface(n.window.get());
+    if (!surface) continue;
+    std::vector<tk::Rect> dirty = n.form->takeDirty();
+    std::vector<SDL_Rect> rects;
+    for (const tk::Rect& r : dirty) {
+      renderer_.draw(*n.form, surface, r);
+      rects.push_back({r.x, r.y, r.w, r.h});
+    }
+    SDL_UpdateWindowSurfaceRects(n.window.get(), rects.data(), static_cast<int>(rects.size()));
+  }
+}
+
+void SdlFrontEnd::redraw(tk::Form& form) {
+  form.invalidateAll();
+  present();
+}
+
+void SdlFrontEnd::updateCursor() {
+  SDL_Cursor* want = arrow_.get();
+  if (mouseForm_ && mouseForm_->shown()) {
+    switch (mouseForm_->cursorAt(mouse_)) {
+      case tk::Cursor::Hand:
+        want = hand_.get();
+        break;
+      case tk::Cursor::No:
+        want = noEntry_.get();
+        break;
+      case tk::Cursor::Default:
+        break;
+    }
+  }
+  if (want && want != current_) {
+    SDL_SetCursor(want);
+    current_ = want;
+  }
+}
+
+int SdlFrontEnd::waitMs() const {
+  std::int64_t next = app_.nextTimerDue();
+  if (nextFrame_ >= 0 && (next < 0 || nextFrame_ < next)) next = nextFrame_;
+  if (next < 0) return 1000;
+  return static_cast<int>(std::clamp<std::int64_t>(next - app_.now(), 0, 1000));
+}
+
+void SdlFrontEnd::pump() {
+  SDL_Event e;
+  while (!app_.terminated() && SDL_PollEvent(&e)) handle(e);
+  app_.fireDueTimers();
+  animate();
+  syncWindows();
+  present();
+  updateCursor();
+}
+
+void SdlFrontEnd::run() {
+  app_.start();
+  syncWindows();
+  present();
+  while (!app_.terminated()) {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, waitMs())) handle(e);
+    pump();
+  }
+  // The windows go with the loop: hide them at once, as the program is ending.
+  for (Native& n : natives_) SDL_HideWindow(n.window.get());
+}
+
+}  // namespace plat

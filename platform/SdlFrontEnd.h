@@ -1,0 +1,62 @@
+#pragma once
+// The real program's event loop: a native window for each shown window of the application,
+// mouse and keyboard input into the toolkit, timers, animations, and drawing of what changed.
+// It sleeps until the next timer tick or animation frame.
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/ErrorBoxes.h"
+#include "platform/FontBook.h"
+#include "platform/SdlHandles.h"
+#include "platform/SurfaceRenderer.h"
+#include "toolkit/Application.h"
+#include "toolkit/Image.h"
+
+namespace plat {
+
+class SdlFrontEnd {
+ public:
+  SdlFrontEnd(tk::Application& app, FontBook& fonts, SdlErrorBox& errors, tk::ImageRef icon);
+  ~SdlFrontEnd();
+
+  void run();
+  // One pass of the loop without waiting: for tests and benchmarks.
+  void pump();
+  // Draws the whole of a window now, for a screenshot or a benchmark.
+  void redraw(tk::Form& form);
+
+ private:
+  struct Native {
+    tk::Form* form;
+    WindowPtr window;
+    bool shown = false;
+    tk::Point position;
+    tk::Point size;
+  };
+  Native* nativeOf(const tk::Form& form);
+  Native* nativeOf(Uint32 windowId);
+  void syncWindows();
+  void handle(const SDL_Event& e);
+  void animate();
+  void present();
+  void updateCursor();
+  int waitMs() const;
+
+  tk::Application& app_;
+  SdlErrorBox& errors_;
+  SurfaceRenderer renderer_;
+  tk::ImageRef icon_;
+  std::vector<Native> natives_;
+  tk::Form* lastActive_ = nullptr;
+  tk::Form* lastTop_ = nullptr;
+  std::int64_t nextFrame_ = -1;
+  tk::Control* pressed_ = nullptr;
+  tk::Form* mouseForm_ = nullptr;
+  tk::Point mouse_;
+  CursorPtr arrow_, hand_, noEntry_;
+  SDL_Cursor* current_ = nullptr;
+};
+
+}  // namespace plat

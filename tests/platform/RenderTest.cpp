@@ -1,0 +1,133 @@
+// Draws the real main window with the game's own pictures onto an offscreen surface and checks
+// the pixels where a drawing rule shows.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/EmbeddedPictures.h"
+#include "platform/FontBook.h"
+#include "platform/PngFile.h"
+#include "platform/SurfaceRenderer.h"
+#include "tests/support/ProgramHarness.h"
+
+namespace {
+
+using testing_support::ProgramHarness;
+
+class Render : public ::testing::Test {
+ protected:
+  plat::EmbeddedPictures pictures;
+  plat::FontBook fonts;
+  plat::SurfaceRenderer renderer{fonts};
+  ProgramHarness h{5};
+  plat::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_XRGB8888)};
+
+  void SetUp() override {
+    h.program.reset();
+    h.program = std::make_unique<app::Program>(app::ProgramServices{
+        h.clock, h.errors, h.sound, h.random, [this](std::string_view s) { return pictures(s); }, h.dir});
+    h.application().setTextMetrics(fonts);
+    h.startToTitle();
+  }
+  void TearDown() override {
+    // A failing check leaves a picture of the screen to look at.
+    if (HasFailure() || std::getenv("ZANDREVO_KEEP_SCREENS")) {
+      std::filesystem::create_directories("test-artifacts");
+      plat::savePng(surface.get(), std::string("test-artifacts/") +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
+    }
+  }
+  void render() { renderer.draw(h.main(), surface.get(), {0, 0, 1024, 768}); }
+  tk::Color at(int x, int y) {
+    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch;
+    std::uint32_t px;
+    std::memcpy(&px, row + x * 4, 4);
+    Uint8 r, g, b;
+    SDL_GetRGB(px, surface->format, &r, &g, &b);
+    return {r, g, b};
+  }
+  static tk::Color colourOf(std::uint32_t argb) {
+    return {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8), static_cast<std::uint8_t>(argb)};
+  }
+  // Counts the pixels of `image` drawn at its own size at `origin` that differ on screen.
+  int differences(const tk::Image& image, tk::Point origin) {
+    int bad = 0;
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x)
+        if (at(origin.x + x, origin.y + y) != colourOf(image.pixel(x, y))) ++bad;
+    return bad;
+  }
+  tk::Point onScreen(const tk::Control& c) { return {c.windowRect().x, c.windowRect().y}; }
+  // Whether the screen at (x, y) shows `image` stretched to `area`, allowing a pixel of rounding.
+  bool showsStretched(const tk::Image& image, const tk::Rect& area, int x, int y) {
+    const int sx = (x - area.x) * image.width / area.w, sy = (y - area.y) * image.height / area.h;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int ix = std::clamp(sx + dx, 0, image.width - 1), iy = std::clamp(sy + dy, 0, image.height - 1);
+        if (at(x, y) == colourOf(image.pixel(ix, iy))) return true;
+      }
+    return false;
+  }
+  const tk::Image& faceOf(int p) { return *h.state().FaceTable[h.state().CardValue[p]].picture->image(); }
+};
+
+TEST_F(Render, TheMenuBarMarksOnePlayerTwoCardsAndMusicOnAtTheirPlaces) {
+  render();
+  for (const char* mark : {"ImageOnePlayer", "Imagec2", "ImageOnMusic", "Imagestart", "Imagehigh", "Imagequit"}) {
+    const tk::Picture& p = h.ui().picture(mark);
+    EXPECT_EQ(differences(*p.image(), onScreen(p)), 0) << mark;
+  }
+  // Beside a mark the plain menu bar shows.
+  const tk::Picture& bar = *h.ui().Imagemeny;
+  const tk::Point b = onScreen(bar);
+  const tk::Picture& three = h.ui().picture("Imagec3");
+  const tk::Point t = onScreen(three);
+  EXPECT_EQ(at(t.x + 5, t.y + 8), colourOf(bar.image()->pixel(t.x + 5 - b.x, t.y + 8 - b.y)));
+}
+
+TEST_F(Render, AFaceDownCardCoversItsWholeSlot) {
+  h.startGame(1, 2);
+  render();
+  const tk::Control& top = *h.ui().cardPanel[28];  // made last, so it lies on top
+  EXPECT_EQ(differences(*h.ui().Back->image(), onScreen(top)), 0);
+}
+
+TEST_F(Render, ATurnedCardHasItsBevelsAndItsFaceTwoPixelsIn) {
+  h.startGame(1, 2);
+  h.clickCard(28);
+  render();
+  const tk::Rect r = h.ui().cardPanel[28]->windowRect();
+  const tk::Color light = tk::colors::buttonHighlight, dark = tk::colors::buttonShadow;
+  EXPECT_EQ(at(r.x, r.y + 50), light) << "outer raised: light left";
+  EXPECT_EQ(at(r.x + 100, r.y), light) << "outer raised: light top";
+  EXPECT_EQ(at(r.right() - 1, r.y + 50), dark) << "outer raised: dark right";
+  EXPECT_EQ(at(r.x + 100, r.bottom() - 1), dark) << "outer raised: dark bottom";
+  EXPECT_EQ(at(r.x + 1, r.y + 50), dark) << "inner lowered: dark left";
+  EXPECT_EQ(at(r.right() - 2, r.y + 50), light) << "inner lowered: light right";
+  const tk::Rect face{r.x + 2, r.y + 2, 196, 116};
+  EXPECT_EQ(h.ui().cardImage[28]->windowRect(), face);
+  int off = 0;
+  for (int y = face.y; y < face.bottom(); y += 3)
+    for (int x = face.x; x < face.right(); x += 3)
+      if (!showsStretched(faceOf(28), face, x, y)) ++off;
+  EXPECT_EQ(off, 0);
+}
+
+TEST_F(Render, AClickedCardLiesAboveTheCardsThatOverlapIt) {
+  h.startGame(1, 2);
+  const tk::Rect low = h.ui().cardPanel[2]->windowRect();  // made first: the lowest card
+  const tk::Rect over = h.ui().cardPanel[4]->windowRect();
+  const tk::Rect both = low.intersect(over);
+  ASSERT_FALSE(both.empty());
+  const int x = both.x + both.w / 2, y = both.y + both.h / 2;
+  render();
+  const tk::Image& back = *h.ui().Back->image();
+  EXPECT_EQ(at(x, y), colourOf(back.pixel(x - over.x, y - over.y))) << "card 4 lies on card 2";
+  h.clickCard(2);
+  render();
+  EXPECT_TRUE(showsStretched(faceOf(2), h.ui().cardImage[2]->windowRect(), x, y)) << "card 2 came to the front";
+}
+
+}  // namespace
