@@ -13,7 +13,12 @@ namespace app {
 class LibrarySound final : public SoundComponents {
  public:
   void LoadFromFile(const std::string& fileName) override { library_.loadFromFile(fileName); }
-  void AttachLibrary() override { output().player().attach(library_); }
+  // The player keeps its own copy of every sound, so the file's contents are let go after attaching.
+  void AttachLibrary() override {
+    snd::SoundLibrary attached = std::move(library_);
+    library_ = snd::SoundLibrary();
+    output().player().attach(attached);
+  }
   snd::SoundPlayer& player() override { return output().player(); }
 
  private:

@@ -31,7 +31,7 @@ struct MemoryReader {
 int readFromMemory(GifFileType* gif, GifByteType* out, int wanted) {
   auto* reader = static_cast<MemoryReader*>(gif->UserData);
   const std::size_t count = std::min(static_cast<std::size_t>(std::max(wanted, 0)), reader->bytes.size() - reader->at);
-  std::memcpy(out, reader->bytes.data() + reader->at, count);
+  if (count > 0) std::memcpy(out, reader->bytes.data() + reader->at, count);
   reader->at += count;
   return static_cast<int>(count);
 }
@@ -123,6 +123,53 @@ tk::Image decodeGif(std::span<const std::uint8_t> bytes) {
     // What the next frame is drawn onto.
     if (control.disposal == DISPOSE_BACKGROUND) clearRect(gif.get(), frame.ImageDesc, canvas);
     if (control.disposal == DISPOSE_PREVIOUS) canvas = std::move(before);
+  }
+  return image;
+}
+
+tk::Image decodeGifLayered(std::span<const std::uint8_t> bytes) {
+  MemoryReader reader{bytes};
+  const GifHandle gif = openAndRead(reader);
+  for (int i = 0; i < gif->ImageCount; ++i) {
+    const int disposal = frameControl(gif.get(), i).disposal;
+    if (disposal == DISPOSE_BACKGROUND || disposal == DISPOSE_PREVIOUS) return decodeGif(bytes);
+  }
+  tk::Image image;
+  image.width = gif->SWidth;
+  image.height = gif->SHeight;
+  image.layered = true;
+  // Each frame is painted on a cleared area of one canvas and copied out from there.
+  std::vector<std::uint32_t> canvas(static_cast<std::size_t>(image.width) * image.height, 0u);
+  for (int i = 0; i < gif->ImageCount; ++i) {
+    const SavedImage& frame = gif->SavedImages[i];
+    const FrameControl control = frameControl(gif.get(), i);
+    tk::Rect area{0, 0, image.width, image.height};
+    if (i > 0) {
+      const GifImageDesc& d = frame.ImageDesc;
+      area = tk::Rect{d.Left, d.Top, d.Width, d.Height}.intersect(area);
+    }
+    for (int y = area.y; y < area.bottom(); ++y)
+      std::fill_n(canvas.begin() + static_cast<std::ptrdiff_t>(y) * image.width + area.x, area.w, 0u);
+    paintFrame(gif.get(), frame, control, canvas);
+    if (i == 0) {
+      image.frames.push_back(tk::Frame{canvas, control.delayMs, area});
+      continue;
+    }
+    // Later frames keep their painted runs only: transparent pixels leave the frames beneath.
+    tk::Frame layer{{}, control.delayMs, area};
+    for (int y = area.y; y < area.bottom(); ++y) {
+      const std::uint32_t* row = canvas.data() + static_cast<std::size_t>(y) * image.width;
+      for (int x = area.x; x < area.right();) {
+        if ((row[x] >> 24) == 0) {
+          ++x;
+          continue;
+        }
+        tk::Span span{x, y, 0};
+        for (; x < area.right() && (row[x] >> 24) != 0; ++x, ++span.length) layer.pixels.push_back(row[x]);
+        layer.spans.push_back(span);
+      }
+    }
+    image.frames.push_back(std::move(layer));
   }
   return image;
 }

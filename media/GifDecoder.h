@@ -12,4 +12,9 @@ namespace media {
 // have alpha 0. Frame delays are in milliseconds. Throws std::runtime_error on bad input.
 tk::Image decodeGif(std::span<const std::uint8_t> bytes);
 
+// The same picture as a layered animation, which holds each frame's rectangle only: a fraction of
+// the memory for animations whose later frames are small. Frames that restore what was beneath
+// them cannot be layered; such a picture comes back fully composited.
+tk::Image decodeGifLayered(std::span<const std::uint8_t> bytes);
+
 }  // namespace media

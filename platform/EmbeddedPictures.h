@@ -1,6 +1,8 @@
 #pragma once
-// The pictures built into the program, decoded once each on first use.
+// The pictures built into the program, decoded once each on first use. The program decodes them
+// all on a worker thread while the splash window shows, so the main window finds them ready.
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -12,8 +14,11 @@ class EmbeddedPictures {
  public:
   // The decoded picture of a slot; null for a slot that has none. Throws on a damaged picture.
   tk::ImageRef operator()(std::string_view slot);
+  // Decodes every picture not decoded yet; safe to run beside operator().
+  void decodeAll();
 
  private:
+  std::mutex mutex_;
   std::map<std::string, tk::ImageRef, std::less<>> decoded_;
 };
 

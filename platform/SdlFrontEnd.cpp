@@ -1,5 +1,9 @@
 #include "platform/SdlFrontEnd.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
 #include "platform/KeyCodes.h"
 
 namespace plat {
@@ -163,7 +167,17 @@ void SdlFrontEnd::present() {
       rects.push_back({r.x, r.y, r.w, r.h});
     }
     SDL_UpdateWindowSurfaceRects(n.window.get(), rects.data(), static_cast<int>(rects.size()));
+    if (!firstFrameShown_) reportFirstFrame();
   }
+}
+
+// For start-up measurements: the wall-clock time of the first frame on screen, when asked for.
+void SdlFrontEnd::reportFirstFrame() {
+  firstFrameShown_ = true;
+  if (!std::getenv("ZANDREVO_REPORT_FIRST_FRAME")) return;
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::fprintf(stderr, "first frame at %lld ns\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
 }
 
 void SdlFrontEnd::redraw(tk::Form& form) {

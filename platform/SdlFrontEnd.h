@@ -43,6 +43,7 @@ class SdlFrontEnd {
   void present();
   void updateCursor();
   int waitMs() const;
+  void reportFirstFrame();
 
   tk::Application& app_;
   SdlErrorBox& errors_;
@@ -57,6 +58,7 @@ class SdlFrontEnd {
   tk::Point mouse_;
   CursorPtr arrow_, hand_, noEntry_;
   SDL_Cursor* current_ = nullptr;
+  bool firstFrameShown_ = false;
 };
 
 }  // namespace plat

@@ -1,5 +1,7 @@
 #include "platform/SurfaceRenderer.h"
 
+#include <algorithm>
+
 #include "toolkit/EditField.h"
 #include "toolkit/Label.h"
 #include "toolkit/ListBox.h"
@@ -81,29 +83,23 @@ void SurfaceRenderer::drawPanel(const tk::Panel& p, const tk::Rect& r) {
   }
 }
 
-SDL_Surface* SurfaceRenderer::frameSurface(const tk::Frame& frame, int width, int height, bool keyed) {
-  auto key = std::make_pair(&frame, keyed);
-  if (auto it = frames_.find(key); it != frames_.end()) return it->second.get();
-  auto* pixels = const_cast<std::uint32_t*>(frame.pixels.data());  // the surface only reads them
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+SDL_Surface* SurfaceRenderer::pixelSurface(const std::uint32_t* pixels, int width, int height, bool keyed) {
+  auto key = std::make_pair(pixels, keyed);
+  if (auto it = surfaces_.find(key); it != surfaces_.end()) return it->second.get();
+  auto* data = const_cast<std::uint32_t*>(pixels);  // the surface only reads them
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(data, width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
-  bool seeThrough = false;
-  for (std::uint32_t px : frame.pixels)
-    if ((px >> 24) != 0xff) {
-      seeThrough = true;
-      break;
-    }
+  const std::size_t count = static_cast<std::size_t>(width) * height;
+  const bool seeThrough = std::any_of(pixels, pixels + count, [](std::uint32_t px) { return (px >> 24) != 0xff; });
   SDL_SetSurfaceBlendMode(s, seeThrough ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  if (keyed && height > 0) SDL_SetColorKey(s, SDL_TRUE, frame.pixels[static_cast<std::size_t>(height - 1) * width]);
-  return frames_.emplace(key, SurfacePtr(s)).first->second.get();
+  if (keyed && height > 0) SDL_SetColorKey(s, SDL_TRUE, pixels[static_cast<std::size_t>(height - 1) * width]);
+  return surfaces_.emplace(key, SurfacePtr(s)).first->second.get();
 }
 
 void SurfaceRenderer::drawPicture(const tk::Picture& p, const tk::Rect& r) {
   const tk::ImageRef& image = p.image();
   if (!image || image->frames.empty()) return;
-  const std::size_t frame = p.frame() < image->frames.size() ? p.frame() : 0;
-  SDL_Surface* s = frameSurface(image->frames[frame], image->width, image->height,
-                                p.transparent() && !image->animated());
+  SDL_Surface* s = pixelSurface(p.pixels(), image->width, image->height, p.transparent() && !image->animated());
   if (!s) return;
   SDL_Rect dst{r.x, r.y, image->width, image->height};
   if (p.stretch()) {

@@ -38,13 +38,13 @@ class SurfaceRenderer {
   void fill(const tk::Rect& r, tk::Color c);
   void bevel(const tk::Rect& r, tk::Color topLeft, tk::Color bottomRight);
   void text(const tk::Font& font, const std::string& s, tk::Point at);
-  // A surface over a frame's pixels (no copy); colour-keyed on its lower-left pixel when asked.
-  SDL_Surface* frameSurface(const tk::Frame& frame, int width, int height, bool keyed);
+  // A surface over a picture's pixels (no copy); colour-keyed on its lower-left pixel when asked.
+  SDL_Surface* pixelSurface(const std::uint32_t* pixels, int width, int height, bool keyed);
 
   FontBook& fonts_;
   SDL_Surface* target_ = nullptr;
   const tk::Form* form_ = nullptr;
-  std::map<std::pair<const tk::Frame*, bool>, SurfacePtr> frames_;
+  std::map<std::pair<const std::uint32_t*, bool>, SurfacePtr> surfaces_;
 };
 
 }  // namespace plat

@@ -1,5 +1,9 @@
 #include "toolkit/Picture.h"
 
+#include <algorithm>
+
+#include "toolkit/Form.h"
+
 namespace tk {
 
 void Picture::setImage(ImageRef image) {
@@ -7,6 +11,8 @@ void Picture::setImage(ImageRef image) {
   image_ = std::move(image);
   frame_ = 0;
   frameStart_ = -1;
+  canvas_.clear();
+  if (image_ && image_->layered && !image_->frames.empty()) composeTo(0);
   if (autoSize_ && image_) setBounds({left(), top(), image_->width, image_->height});
   invalidate();
 }
@@ -28,6 +34,37 @@ void Picture::setTransparent(bool t) {
   invalidate();
 }
 
+const std::uint32_t* Picture::pixels() const {
+  if (!image_ || image_->frames.empty()) return nullptr;
+  return image_->layered ? canvas_.data() : image_->frames[frame_].pixels.data();
+}
+
+void Picture::composeTo(std::size_t frame) {
+  const auto& frames = image_->frames;
+  const bool restart = canvas_.empty() || frame < canvasFrame_;
+  if (restart) {
+    canvas_ = frames[0].pixels;
+    canvas_.resize(static_cast<std::size_t>(image_->width) * image_->height, 0u);
+    canvasFrame_ = 0;
+  }
+  Rect changed;
+  for (std::size_t k = canvasFrame_ + 1; k <= frame; ++k) {
+    const Frame& f = frames[k];
+    const std::uint32_t* src = f.pixels.data();
+    for (const Span& run : f.spans) {
+      std::copy_n(src, run.length, canvas_.data() + static_cast<std::size_t>(run.y) * image_->width + run.x);
+      src += run.length;
+    }
+    changed = changed.unite(f.area);
+  }
+  canvasFrame_ = frame;
+  // An own-size picture redraws only what the frames changed.
+  if (!restart && !changed.empty() && !stretch_ && form())
+    form()->invalidate(changed.translated(windowRect().x, windowRect().y).intersect(windowRect()));
+  else
+    invalidate();
+}
+
 std::int64_t Picture::advanceAnimation(std::int64_t now) {
   if (!image_ || !image_->animated()) return -1;
   if (frameStart_ < 0) frameStart_ = now;
@@ -39,7 +76,12 @@ std::int64_t Picture::advanceAnimation(std::int64_t now) {
     int delay = image_->frames[frame_].delayMs;
     if (delay <= 0) delay = 10;
     if (now < frameStart_ + delay) {
-      if (frame_ != before) invalidate();
+      if (frame_ != before) {
+        if (image_->layered)
+          composeTo(frame_);
+        else
+          invalidate();
+      }
       return frameStart_ + delay;
     }
     frameStart_ += delay;

@@ -27,6 +27,9 @@ class Picture : public Control {
 
   // Animation: which frame shows, and when it came up. Advanced by the window while shown.
   std::size_t frame() const { return frame_; }
+  // The pixels shown now (image width x height): the current frame, or for a layered animation
+  // the frames up to the current one painted in turn. Null without an image.
+  const std::uint32_t* pixels() const;
   // Moves to the frame due at `now`; returns the time the next frame is due, or -1 for a still picture.
   std::int64_t advanceAnimation(std::int64_t now);
 
@@ -35,8 +38,12 @@ class Picture : public Control {
   bool stretch_ = false;
   bool autoSize_ = false;
   bool transparent_ = false;
+  void composeTo(std::size_t frame);
+
   std::size_t frame_ = 0;
   std::int64_t frameStart_ = -1;
+  std::vector<std::uint32_t> canvas_;  // layered animations only
+  std::size_t canvasFrame_ = 0;
 };
 
 }  // namespace tk

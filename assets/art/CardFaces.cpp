@@ -11,7 +11,7 @@
 namespace art {
 namespace {
 
-const std::string kSymbolFont = "DejaVu Sans:bold";
+constexpr const char* kSymbolFont = "DejaVu Sans:bold";
 constexpr int kMargin = 8;             // room around a glyph for its outline and shadow
 constexpr float kSymbolHeight = 82;    // the big symbol's ink fits this box
 constexpr float kSymbolWidth = 140;

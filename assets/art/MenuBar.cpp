@@ -14,16 +14,16 @@ namespace {
 enum class DigitMode { SetSize, Level };
 
 struct TextStyle {
-  std::string font;
+  const char* font;
   int pixels;
   int baseline;  // in panel coordinates
 };
 
 const TextStyle& styleOf(LabelKind kind) {
-  static const TextStyle gameType{"Liberation Sans:bold", 12, 42};
-  static const TextStyle digit{"Liberation Sans:bold", 16, 43};
-  static const TextStyle music{"Liberation Sans:bold", 13, 44};
-  static const TextStyle command{"Liberation Sans:bold", 15, 38};
+  static constexpr TextStyle gameType{"Liberation Sans:bold", 12, 42};
+  static constexpr TextStyle digit{"Liberation Sans:bold", 16, 43};
+  static constexpr TextStyle music{"Liberation Sans:bold", 13, 44};
+  static constexpr TextStyle command{"Liberation Sans:bold", 15, 38};
   switch (kind) {
     case LabelKind::GameType: return gameType;
     case LabelKind::Digit: return digit;
@@ -33,8 +33,8 @@ const TextStyle& styleOf(LabelKind kind) {
   return gameType;
 }
 
-const TextStyle kHeading{"Liberation Sans:bold", 10, 17};
-const TextStyle kHint{"Liberation Sans:italic", 11, 39};
+constexpr TextStyle kHeading{"Liberation Sans:bold", 10, 17};
+constexpr TextStyle kHint{"Liberation Sans:italic", 11, 39};
 
 constexpr Rgb kLabel{214, 216, 230};
 constexpr Rgb kHeadingColour{196, 162, 92};

@@ -66,7 +66,7 @@ for order in "${stack[@]}"; do
 done
 $IM "${args[@]}" "$OUT/board.png"
 $IM -size 1000x537 xc:black \( "$TMP/menu.png" \) -geometry +928+1 -composite \
-  \( "$P/Imagepil.gif[10]" \) -geometry +941+34 -composite \
+  \( "$P/Imagepil.gif" -coalesce -delete 0-9 \) -geometry +941+34 -composite \
   -crop 200x260+800+0 +repage "$TMP/end.png"
 
 # The high-score panel with its black list and OK panels laid on.

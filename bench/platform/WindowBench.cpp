@@ -13,25 +13,41 @@ using testing_support::ProgramHarness;
 
 // Everything the splash timer does: build the main window (pictures decoded, controls made,
 // fonts opened for the labels) and run its create handler.
-void BM_MainWindowCreation(benchmark::State& state) {
-  plat::FontBook fonts;
+// With `ready`, the pictures were decoded beforehand, as the program does while the splash shows.
+// Fonts are opened afresh each time; the font configuration is read once, as the program's
+// worker does at start.
+void mainWindowCreation(benchmark::State& state, bool ready) {
   for (auto _ : state) {
     state.PauseTiming();
+    auto fonts = std::make_unique<plat::FontBook>();
     auto h = std::make_unique<ProgramHarness>();
     auto pictures = std::make_shared<plat::EmbeddedPictures>();
+    if (ready) pictures->decodeAll();
     h->program = std::make_unique<app::Program>(app::ProgramServices{
         h->clock, h->errors, h->sound, h->random, [pictures](std::string_view s) { return (*pictures)(s); }, h->dir});
-    h->application().setTextMetrics(fonts);
+    h->application().setTextMetrics(*fonts);
     h->program->start();
     state.ResumeTiming();
     h->advance(1000);
     benchmark::DoNotOptimize(h->program->mainWindow());
     state.PauseTiming();
     h.reset();
+    fonts.reset();
     state.ResumeTiming();
   }
 }
+void BM_MainWindowCreation(benchmark::State& state) { mainWindowCreation(state, false); }
+void BM_MainWindowCreationPicturesReady(benchmark::State& state) { mainWindowCreation(state, true); }
 BENCHMARK(BM_MainWindowCreation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainWindowCreationPicturesReady)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeAllPictures(benchmark::State& state) {
+  for (auto _ : state) {
+    plat::EmbeddedPictures pictures;
+    pictures.decodeAll();
+  }
+}
+BENCHMARK(BM_DecodeAllPictures)->Unit(benchmark::kMillisecond);
 
 void drawFrames(benchmark::State& state, bool board) {
   plat::FontBook fonts;

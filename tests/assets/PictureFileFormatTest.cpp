@@ -54,7 +54,7 @@ struct MemoryReader {
 int readMemory(GifFileType* gif, GifByteType* out, int n) {
   auto* r = static_cast<MemoryReader*>(gif->UserData);
   const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(n), r->bytes.size() - r->at);
-  std::memcpy(out, r->bytes.data() + r->at, count);
+  if (count > 0) std::memcpy(out, r->bytes.data() + r->at, count);
   r->at += count;
   return static_cast<int>(count);
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
+#include <ostream>
+#include <string>
 #include <stdexcept>
 #include <vector>
 
@@ -60,6 +63,8 @@ struct Damage {
   std::uint8_t value;
   bool truncate;
 };
+
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.what; }
 
 class BmpDecoderRejects : public testing::TestWithParam<Damage> {};
 
