@@ -1,0 +1,78 @@
+# Shared steps of the real-window tests: their own Xvfb, the game started in a fresh folder,
+# waiting with generous limits, screenshots, and comparing screen areas with picture files.
+# A test sources this file, sets `artifacts`, then calls start_xvfb and start_game.
+set -euo pipefail
+
+for tool in Xvfb xdotool import compare convert identify; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)"; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid="" game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+shot() { import -display "$DISPLAY" -window root "$artifacts/$1.png"; }
+fail() { echo "FAIL: $*"; shot "failure" || true; exit 1; }
+
+# Waits until a command succeeds, up to a generous limit: test machines may be loaded.
+wait_for() {
+  local what=$1 limit=$2; shift 2
+  local start=$SECONDS
+  until "$@" >/dev/null 2>&1; do
+    (( SECONDS - start < limit )) || fail "timed out waiting for $what"
+    sleep 0.1
+  done
+}
+
+# start_xvfb [WIDTHxHEIGHT]
+start_xvfb() {
+  mkdir -p "$artifacts"
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  wait_for "Xvfb" 30 test -s "$work/display"
+  export DISPLAY=":$(cat "$work/display")"
+}
+
+# start_game GAME FOLDER [ENVIRONMENT...]: runs the game in FOLDER, as a player would start it there.
+start_game() {
+  local game=$1 folder=$2; shift 2
+  (cd "$folder" && exec env SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "$@" "$game" >>"$work/game.log" 2>&1) &
+  game_pid=$!
+}
+
+# wait_for_exit LIMIT: the game's exit status, once it has ended.
+wait_for_exit() {
+  local start=$SECONDS
+  while kill -0 "$game_pid" 2>/dev/null; do
+    (( SECONDS - start < $1 )) || fail "the game did not end"
+    sleep 0.1
+  done
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=""
+  return "$status"
+}
+
+# Pixels that differ between a screen area and a picture file drawn there at its own size.
+differing() {
+  local picture=$1 x=$2 y=$3 size
+  size=$(identify -format '%wx%h' "$picture")
+  import -display "$DISPLAY" -window root -crop "${size}+${x}+${y}" +repage "$work/crop.png"
+  compare -metric AE "$work/crop.png" "$picture" null: 2>&1 || true
+}
+shows() { [ "$(differing "$@")" = "0" ]; }
+
+# The colour of one screen pixel as #RRGGBB.
+pixel() {
+  import -display "$DISPLAY" -window root -crop "1x1+$1+$2" +repage txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | head -1
+}
+
+# On a 1024 x 768 screen the menu bar lies at (12, 85) and the board at (12, 128).
+menu_x=12 menu_y=85 board_x=12 board_y=128
+click_menu() { xdotool mousemove $((menu_x + $1)) $((menu_y + $2)) click 1; }
+click_board() { xdotool mousemove $((board_x + $1)) $((board_y + $2)) click 1; }
