@@ -5,6 +5,8 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <future>
 
 #include "app/LibrarySound.h"
@@ -16,14 +18,43 @@
 #include "toolkit/Clock.h"
 #include "toolkit/Random.h"
 
+namespace {
+
+bool environmentSet(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
+// A desktop to show the windows on, or a video driver asked for by name.
+bool displayAvailable() {
+  return environmentSet("DISPLAY") || environmentSet("WAYLAND_DISPLAY") || environmentSet("SDL_VIDEODRIVER");
+}
+
+// SDL falls back to drawing off screen when no desktop answers; that counts only when asked for.
+bool realDisplay() {
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver != "offscreen" && driver != "dummy") return true;
+  if (!environmentSet("SDL_VIDEODRIVER")) SDL_SetError("no desktop answered");
+  return environmentSet("SDL_VIDEODRIVER");
+}
+
+}  // namespace
+
 int main(int, char**) {
   // One heap for both threads: what the picture worker frees goes back to the common pool.
   mallopt(M_ARENA_MAX, 1);
   // Drawing into the window surface keeps the program small: no GPU renderer is loaded.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+  if (!displayAvailable()) {
+    std::fprintf(stderr, "zandrevo: no display to show the game on\n");
+    return 1;
+  }
+  // On an X desktop without Wayland, X is the one driver to try: no probing of others.
+  if (!environmentSet("SDL_VIDEODRIVER") && !environmentSet("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0 || !realDisplay()) {
     std::fprintf(stderr, "zandrevo: no display to show the game on (%s)\n", SDL_GetError());
+    SDL_Quit();
     return 1;
   }
   int status = 0;
