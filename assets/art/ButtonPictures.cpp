@@ -42,12 +42,15 @@ Mask paintButton(Canvas& canvas, FontBook& fonts, const std::string& text, const
 }  // namespace
 
 Canvas paintMenuButton(FontBook& fonts) {
-  // Edges are blended against the board's dark felt, where the button lies.
+  // The picture lies 928 px into the 1000 px board, so only its left 72 px show: the button is
+  // drawn there, and the rest is the transparent colour. Edges are blended against the felt.
+  constexpr int shown = 72;
+  Canvas drawn(shown, 33);
+  const Mask face = paintButton(drawn, fonts, "Menu", ButtonLook{Rgb{12, 40, 27}, 16});
   Canvas button(81, 33);
-  const Mask face = paintButton(button, fonts, "Menu", ButtonLook{Rgb{12, 40, 27}, 16});
   for (int y = 0; y < button.height(); ++y)
     for (int x = 0; x < button.width(); ++x)
-      if (face.at(x, y) < 0.25f) button.at(x, y) = kMenuButtonKey;
+      button.at(x, y) = x < shown && face.at(x, y) >= 0.25f ? drawn.at(x, y) : kMenuButtonKey;
   return button;
 }
 

@@ -87,14 +87,19 @@ TEST(PictureCatalogue, ListsExactlyTheCatalogueSlotsAndNothingForOtherNames) {
   EXPECT_TRUE(assets::pictureFile("Imagetom").empty());
 }
 
-TEST(PictureCatalogue, MenuButtonLeavesOutOnlyItsCornersAndRim) {
+// The picture lies at 928 on the 1000-pixel board: the button fills the 72 pixels that show and
+// leaves out its corners, its rim and everything past the board's edge.
+TEST(PictureCatalogue, MenuButtonFillsThePartTheBoardShows) {
   const tk::Image image = decodeSlot("Imagemenu");
   const std::uint32_t key = image.pixel(0, image.height - 1);  // the lower-left pixel's colour
+  constexpr int shown = 1000 - 928;
   EXPECT_EQ(image.pixel(0, 0), key);
-  EXPECT_EQ(image.pixel(image.width - 1, 0), key);
-  EXPECT_EQ(image.pixel(image.width - 1, image.height - 1), key);
-  for (int y = 3; y < image.height - 3; ++y)
-    for (int x = 3; x < image.width - 3; ++x) ASSERT_NE(image.pixel(x, y), key) << x << ", " << y;
+  EXPECT_EQ(image.pixel(shown - 1, 0), key);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 3; x < shown - 3 && y >= 3 && y < image.height - 3; ++x)
+      ASSERT_NE(image.pixel(x, y), key) << x << ", " << y;
+    for (int x = shown; x < image.width; ++x) ASSERT_EQ(image.pixel(x, y), key) << x << ", " << y;
+  }
 }
 
 TEST(PictureCatalogue, IconUsesAtMostSixteenColours) {
