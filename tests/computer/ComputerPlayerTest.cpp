@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "computer/ComputerPlayer.h"
+#include "sound/SoundNumbers.h"
 #include "tests/support/ProgramHarness.h"
 
 namespace {
@@ -148,6 +149,104 @@ TEST_F(Computer, AWholeGameEndsWithAResultAndNoComputerTurnAfterTheLastPair) {
   EXPECT_EQ(h.ui().SpelPanel->caption(),
             a > b ? "Winner: Player One!" : a < b ? "Winner: Computer!" : "No Winner!");
   EXPECT_TRUE(h.ui().SpelPanel->enabled());
+}
+
+// With the partner of a card remembered, a random first card does not make the second one a
+// remembered one: the memory is read only before the first card of a turn.
+class ComputerAtLevel : public Computer, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ComputerAtLevel, AfterARandomFirstCardTheSecondIsRandom) {
+  startAt(GetParam(), {{1, 2}});
+  remember(2);
+  game::GameState& s = h.state();
+  tk::ScriptedRandom script;
+  script.push(0);   // random first: position 1; no remembered pair, so no memory draw before it
+  script.push(12);  // random second: position 13, not 1's remembered partner 2
+  computer::ComputerPlayer player(s, h.ui(), h.main().rules(), script);
+  player.TimerCompTimer();
+  ASSERT_EQ(s.SeenValue[1], s.SeenValue[2]) << "the first card made a remembered pair";
+  player.TimerCompTimer();
+  EXPECT_EQ(computersPicks(), (std::vector<int>{1, 13}));
+  EXPECT_EQ(script.draws, 2) << "the second card drew from memory";
+}
+INSTANTIATE_TEST_SUITE_P(Levels, ComputerAtLevel, ::testing::Range(1, 6));
+
+// Two pairs left, all four cards remembered: the computer takes both pairs after the person's
+// miss, and the game ends without a further computer turn.
+TEST_F(Computer, NoComputerTurnAfterTheComputerFindsTheLastPair) {
+  startAt(5);
+  game::GameState& s = h.state();
+  for (int found = 0; found < 12; ++found) {
+    const int v = h.clickableSet();
+    ASSERT_NE(v, 0);
+    for (int p : h.positionsOf(v)) h.clickCard(p);
+    h.advance(2000);
+  }
+  ASSERT_EQ(s.SetsFound, 12);
+  std::vector<int> left;
+  for (int p = 1; p <= 28; ++p)
+    if (s.OnBoard[p] == 1) left.push_back(p);
+  ASSERT_EQ(left.size(), 4u);
+  for (int p : left) remember(p);
+  int other = 0;
+  for (int p : left)
+    if (s.CardValue[p] != s.CardValue[left[0]]) other = p;
+  personMisses(left[0], other);
+  h.advance(3500);
+  EXPECT_EQ(s.SetsFound, 13);
+  EXPECT_TRUE(h.ui().TimerComp->enabled()) << "the computer moves again";
+  h.advance(3500);
+  ASSERT_EQ(s.SetsFound, 14);
+  EXPECT_EQ(h.ui().ScTwo->caption(), "2");
+  EXPECT_EQ(h.ui().SpelPanel->caption(), "Winner: Player One!");
+  EXPECT_FALSE(h.ui().TimerComp->enabled());
+  h.sound.take();
+  h.advance(10000);
+  EXPECT_FALSE(h.ui().TimerComp->enabled());
+  EXPECT_FALSE(h.ui().Timer1->enabled());
+  for (const auto& r : h.sound.take()) EXPECT_NE(r.sound, snd::CardTurned) << "a card was turned after the end";
+  EXPECT_EQ(h.state().TurnPicks[1], 0);
+  EXPECT_EQ(h.main().windowCursor, tk::Cursor::Default);
+  EXPECT_TRUE(h.ui().SpelPanel->enabled());
+  EXPECT_EQ(h.ui().Player->caption(), "");
+}
+
+// From the person's miss until the turn comes back, in 10 ms steps: the board never answers a
+// click, neither a card nor the menu picture, and the cursor is the no-entry one exactly from
+// each turn's first tick to its hand-over. A remembered pair makes the computer move at least twice.
+TEST_F(Computer, TheBoardStaysBlockedAndTheCursorShowsNoEntryThroughTheComputersTurns) {
+  startAt(5, {{3, 10}, {1, 2}, {4, 6}});
+  remember(3);
+  remember(10);
+  personMisses(1, 4);
+  const tk::Rect menu = h.ui().Imagemenu->windowRect();
+  const tk::Point menuPoint{menu.x + menu.w / 2, menu.y + menu.h / 2};
+  int turns = 0;
+  for (int t = 0; h.ui().Player->caption() == "Computer"; t += 10) {
+    ASSERT_LT(t, 120000) << "the computer never handed the turn back";
+    const int inTurn = t % 3500;  // a turn: ticks at 500, 1000 and 1500 ms, resolution at 3500 ms
+    if (inTurn == 0) ++turns;
+    EXPECT_FALSE(h.ui().SpelPanel->enabled()) << "at " << t << " ms";
+    const bool noEntry = inTurn >= 500 && inTurn < 1500;
+    EXPECT_EQ(h.main().windowCursor, noEntry ? tk::Cursor::No : tk::Cursor::Default) << "at " << t << " ms";
+    if (t % 100 == 0) {
+      const auto picks = h.state().TurnPicks;
+      for (int p = 1; p <= 28; ++p)
+        if (h.ui().cardImage[p]->enabled())
+          if (auto at = h.visiblePoint(*h.ui().cardImage[p])) {
+            h.clickAt(*at);
+            break;
+          }
+      h.clickAt(menuPoint);
+      EXPECT_EQ(h.state().TurnPicks, picks) << "a click turned a card at " << t << " ms";
+      EXPECT_TRUE(h.ui().New->enabled()) << "the menu picture answered at " << t << " ms";
+    }
+    h.advance(10);
+  }
+  EXPECT_GE(turns, 2);
+  EXPECT_EQ(h.ui().ScTwo->caption(), std::to_string(turns - 1)) << "every turn but the last found a pair";
+  EXPECT_TRUE(h.ui().SpelPanel->enabled());
+  EXPECT_EQ(h.main().windowCursor, tk::Cursor::Default);
 }
 
 }  // namespace
