@@ -84,7 +84,7 @@ void SurfaceRenderer::drawPanel(const tk::Panel& p, const tk::Rect& r) {
 }
 
 SDL_Surface* SurfaceRenderer::pixelSurface(const std::uint32_t* pixels, int width, int height, bool keyed) {
-  auto key = std::make_pair(pixels, keyed);
+  const auto key = std::make_tuple(pixels, width, height, keyed);
   if (auto it = surfaces_.find(key); it != surfaces_.end()) return it->second.get();
   auto* data = const_cast<std::uint32_t*>(pixels);  // the surface only reads them
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(data, width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);

@@ -4,7 +4,7 @@
 #include <SDL.h>
 
 #include <map>
-#include <utility>
+#include <tuple>
 
 #include "platform/FontBook.h"
 #include "platform/SdlHandles.h"
@@ -44,7 +44,8 @@ class SurfaceRenderer {
   FontBook& fonts_;
   SDL_Surface* target_ = nullptr;
   const tk::Form* form_ = nullptr;
-  std::map<std::pair<const std::uint32_t*, bool>, SurfacePtr> surfaces_;
+  // By pixels, size and colour key: a surface is a view on pixels the pictures keep.
+  std::map<std::tuple<const std::uint32_t*, int, int, bool>, SurfacePtr> surfaces_;
 };
 
 }  // namespace plat
