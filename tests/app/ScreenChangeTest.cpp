@@ -69,13 +69,30 @@ INSTANTIATE_TEST_SUITE_P(
                       GameStartCase{1, 5, 1, 5, "One Player - 5 Cards", 26},
                       GameStartCase{1, 6, 1, 6, "One Player - 6 Cards", 25},
                       GameStartCase{1, 7, 1, 7, "One Player - 7 Cards", 29},
+                      GameStartCase{3, 2, 2, 2, "Two Players - 2 Cards", 29},
+                      GameStartCase{3, 3, 2, 3, "Two Players - 3 Cards", 28},
+                      GameStartCase{3, 4, 2, 4, "Two Players - 4 Cards", 29},
                       GameStartCase{3, 5, 2, 5, "Two Players - 5 Cards", 26},
+                      GameStartCase{3, 6, 2, 6, "Two Players - 6 Cards", 25},
+                      GameStartCase{3, 7, 2, 7, "Two Players - 7 Cards", 29},
                       GameStartCase{2, 1, 3, 2, "Player Against Computer Game (beginner) - 2 Cards", 29},
+                      GameStartCase{2, 2, 3, 2, "Player Against Computer Game (beginner/average) - 2 Cards", 29},
                       GameStartCase{2, 3, 3, 2, "Player Against Computer Game (average) - 2 Cards", 29},
+                      GameStartCase{2, 4, 3, 2, "Player Against Computer Game (average/professional) - 2 Cards", 29},
                       GameStartCase{2, 5, 3, 2, "Player Against Computer Game (professional) - 2 Cards", 29}),
     [](const auto& info) {
       return "Type" + std::to_string(info.param.gameType) + "Digit" + std::to_string(info.param.digit);
     });
+
+TEST(GameStartAfterSetSize, AComputerGameIsPlayedWithPairsWhateverTheDigitRowShowedBefore) {
+  ProgramHarness h;
+  h.startToTitle();
+  h.clickControl(h.ui().picture("Imagec5tom"));
+  h.startGame(2, 4);
+  EXPECT_EQ(h.ui().Paneltext->caption(), "Player Against Computer Game (average/professional) - 2 Cards");
+  EXPECT_EQ(h.state().CardsPerSet, 2);
+  EXPECT_EQ(h.ui().RaGrCards->itemIndex(), 0);
+}
 
 TEST(BackToTitle, TheMenuPictureBringsBackTheTitleScreenAndItsMusic) {
   ProgramHarness h;
