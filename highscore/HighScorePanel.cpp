@@ -22,8 +22,12 @@ void HighScorePanel::LoadHighScores() {
 
 void HighScorePanel::CheckHighScore() {
   ui_.HighPanel->show();
-  const Result r{game_.CardsPerSet, game::captionToInt(ui_.Errors->caption())};
+  const std::string& errors = ui_.Errors->caption();
+  const Result r{game_.CardsPerSet, game::captionToInt(errors)};
   if (!table_.qualifies(r)) return;
+  // The name typed later belongs to this result, even when another game is played meanwhile;
+  // a result that comes while a name is still pending does not take its place.
+  if (!pending_) pending_ = PendingResult{r, errors};
   ui_.PanelOK->hide();
   ui_.Hightext->setEnabled(true);
   ui_.form->setFocus(ui_.Hightext);
@@ -47,10 +51,10 @@ void HighScorePanel::insertResult(const Result& r, std::string text) {
 }
 
 void HighScorePanel::HightextKeyDown(int key) {
-  if (key != tk::keys::Enter) return;
-  const std::string& errors = ui_.Errors->caption();
-  const std::int32_t e = game::captionToInt(errors);
-  insertResult({game_.CardsPerSet, e}, resultText(game_.CardsPerSet, errors, e, ui_.Hightext->text()));
+  if (key != tk::keys::Enter || !pending_) return;
+  const PendingResult entered = *std::exchange(pending_, std::nullopt);
+  const Result& r = entered.result;
+  insertResult(r, resultText(r.cards, entered.errorsCaption, r.errors, ui_.Hightext->text()));
   ui_.HighPanel->invalidate();
   // A failed save is reported once the panel is back to normal, so the game goes on and the
   // result is not entered twice; the old file is left as it was.

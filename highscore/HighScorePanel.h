@@ -3,6 +3,8 @@
 // result, and the two small animations of its timer (the rank highlight and the blinking result).
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "game/GameState.h"
 #include "highscore/HighScoreTable.h"
@@ -29,6 +31,12 @@ class HighScorePanel {
   void Timer3Timer();
 
  private:
+  // A qualifying result waiting for its name: the values of the game that made it.
+  struct PendingResult {
+    Result result;
+    std::string errorsCaption;
+  };
+
   void insertResult(const Result& r, std::string text);
 
   HighScoreTable& table_;
@@ -36,6 +44,7 @@ class HighScorePanel {
   const view::MainControls& ui_;
   snd::SoundPlayer& sound_;
   std::filesystem::path dir_;
+  std::optional<PendingResult> pending_;
 };
 
 }  // namespace highscore

@@ -25,6 +25,7 @@ struct HighScoreTable {
   static HighScoreTable defaults();
   // Beats the ninth entry.
   bool qualifies(const Result& r) const { return ranksAbove(r, entries[ranks - 1]); }
+  friend bool operator==(const HighScoreTable&, const HighScoreTable&) = default;
 };
 
 // The list line of a new result: "4 cards   7 errors  Name", the count right-aligned to 3 places.

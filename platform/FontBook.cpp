@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "platform/KeyCodes.h"
+
 namespace plat {
 namespace {
 
@@ -81,7 +83,7 @@ TTF_Font* FontBook::open(const tk::Font& font) const {
 tk::Point FontBook::measure(const tk::Font& font, const std::string& text) const {
   TTF_Font* f = open(font);
   int w = 0, h = TTF_FontHeight(f);
-  if (!text.empty()) TTF_SizeText(f, text.c_str(), &w, &h);
+  if (!text.empty()) TTF_SizeUTF8(f, utf8FromWindows1252(text).c_str(), &w, &h);
   return {w, h};
 }
 
@@ -93,8 +95,8 @@ SDL_Surface* FontBook::text(const tk::Font& font, const std::string& text) {
     return it->second->second.get();
   }
   SDL_Color colour{font.color.r, font.color.g, font.color.b, 255};
-  // Captions hold single-byte characters, which is the encoding this call takes.
-  SDL_Surface* s = TTF_RenderText_Blended(open(font), text.c_str(), colour);
+  // Captions hold Windows-1252 characters; the font takes UTF-8.
+  SDL_Surface* s = TTF_RenderUTF8_Blended(open(font), utf8FromWindows1252(text).c_str(), colour);
   if (!s) return nullptr;
   texts_.emplace_front(key, SurfacePtr(s));
   textIndex_[key] = texts_.begin();

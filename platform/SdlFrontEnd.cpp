@@ -136,10 +136,12 @@ void SdlFrontEnd::handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
       if (tk::Form* f = app_.active()) {
         if (int key = virtualKey(e.key.keysym.sym)) app_.keyDown(*f, key);
+        // A paste arrives as typed text: the clipboard's first line.
+        if (isPasteKey(e.key.keysym)) app_.typeText(*f, pastedText());
       }
       break;
     case SDL_TEXTINPUT:
-      if (tk::Form* f = app_.active()) app_.typeText(*f, latin1FromUtf8(e.text.text));
+      if (tk::Form* f = app_.active()) app_.typeText(*f, windows1252FromUtf8(e.text.text));
       break;
     default:
       break;

@@ -3,9 +3,21 @@
 #include "toolkit/Keys.h"
 
 namespace tk {
+namespace {
+
+bool isControl(char c) { return static_cast<unsigned char>(c) < 32 || c == 127; }
+
+std::string withoutControls(std::string_view chars) {
+  std::string out;
+  for (char c : chars)
+    if (!isControl(c)) out += c;
+  return out;
+}
+
+}  // namespace
 
 void EditField::setText(std::string t) {
-  text_ = std::move(t);
+  text_ = withoutControls(t);
   caret_ = text_.size();
   invalidate();
 }
@@ -37,10 +49,16 @@ void EditField::keyDown(int key) {
   invalidate();
 }
 
-void EditField::typeText(const std::string& chars) {
-  text_.insert(caret_, chars);
-  caret_ += chars.size();
+void EditField::typeText(std::string_view chars) {
+  const std::string kept = withoutControls(chars);
+  if (kept.empty()) return;
+  text_.insert(caret_, kept);
+  caret_ += kept.size();
   invalidate();
+}
+
+std::string EditField::pastedLine(std::string_view pasted) {
+  return std::string(pasted.substr(0, pasted.find_first_of("\r\n")));
 }
 
 }  // namespace tk

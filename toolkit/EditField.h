@@ -1,8 +1,10 @@
 #pragma once
 // A one-line text field with a caret. Key presses go to its key-down event first; the field
-// then edits its text with the keys it knows. Text holds single-byte characters.
+// then edits its text with the keys it knows. Text holds single-byte characters and never a
+// control character (below 32, or 127): typed or pasted ones are dropped.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "toolkit/Color.h"
 #include "toolkit/Control.h"
@@ -23,7 +25,11 @@ class EditField : public Control {
   std::string keyDownHandler;
 
   void keyDown(int key);
-  void typeText(const std::string& chars);
+  // Inserts the characters at the caret and moves the caret past them.
+  void typeText(std::string_view chars);
+
+  // The part of a pasted text that a one-line field takes: everything before its first line break.
+  static std::string pastedLine(std::string_view pasted);
 
   Font font;
   Color color = colors::white;
