@@ -130,8 +130,8 @@ class BarPainter {
     // Everything the highlight adds stays inside the mark, so the mark's edge matches the bar.
     bar_.paint(within(ink.dilated(1).blurred(2), x, y, inner), x, y, kGlow, 0.8f);
     bar_.paint(within(ink, x + 1, y + 1, inner), x + 1, y + 1, Rgb{40, 16, 0}, 0.8f);
-    bar_.paint(within(ink, x, y, inner), x, y, [y, &ink](int, int py) {
-      const Rect b = ink.bounds();
+    const Rect b = ink.bounds();
+    bar_.paint(within(ink, x, y, inner), x, y, [y, b](int, int py) {
       return mix(Rgb{255, 246, 200}, kBright, std::clamp((py - y - b.y) / static_cast<float>(b.h), 0.f, 1.f));
     });
     if (label.kind != LabelKind::Command) paintUnderline(ink.bounds(), x, inner);
