@@ -199,7 +199,8 @@ TEST_F(Computer, NoComputerTurnAfterTheComputerFindsTheLastPair) {
   ASSERT_EQ(s.SetsFound, 14);
   EXPECT_EQ(h.ui().ScTwo->caption(), "2");
   EXPECT_EQ(h.ui().SpelPanel->caption(), "Winner: Player One!");
-  EXPECT_FALSE(h.ui().TimerComp->enabled());
+  // A computer turn now would draw for a card on an empty board forever.
+  ASSERT_FALSE(h.ui().TimerComp->enabled()) << "a computer turn after the last pair";
   h.sound.take();
   h.advance(10000);
   EXPECT_FALSE(h.ui().TimerComp->enabled());
@@ -221,6 +222,7 @@ TEST_F(Computer, TheBoardStaysBlockedAndTheCursorShowsNoEntryThroughTheComputers
   personMisses(1, 4);
   const tk::Rect menu = h.ui().Imagemenu->windowRect();
   const tk::Point menuPoint{menu.x + menu.w / 2, menu.y + menu.h / 2};
+  ASSERT_EQ(h.main().controlAt(menuPoint), h.ui().Imagemenu) << "the menu picture is covered";
   int turns = 0;
   for (int t = 0; h.ui().Player->caption() == "Computer"; t += 10) {
     ASSERT_LT(t, 120000) << "the computer never handed the turn back";
