@@ -15,6 +15,7 @@
 #include "platform/ErrorBoxes.h"
 #include "platform/FontBook.h"
 #include "platform/SdlFrontEnd.h"
+#include "platform/XErrors.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Random.h"
 
@@ -57,6 +58,7 @@ int main(int, char**) {
     SDL_Quit();
     return 1;
   }
+  plat::keepGoingOnXErrors();
   int status = 0;
   {
     SDL_DisplayMode screen{};

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "platform/KeyCodes.h"
+#include "platform/NoEntryCursor.h"
 
 namespace plat {
 
@@ -15,7 +16,7 @@ SdlFrontEnd::SdlFrontEnd(tk::Application& app, FontBook& fonts, SdlErrorBox& err
       icon_(std::move(icon)),
       arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)),
       hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)),
-      noEntry_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_NO)) {
+      noEntry_(createNoEntryCursor()) {
   SDL_StartTextInput();
 }
 

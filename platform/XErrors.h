@@ -1,0 +1,10 @@
+#pragma once
+// On X, a protocol error (a window already gone, say) is reported and the game goes on; the
+// X library's default would end the program.
+
+namespace plat {
+
+// Call after the video subsystem is up; does nothing when SDL does not draw through X.
+void keepGoingOnXErrors();
+
+}  // namespace plat
