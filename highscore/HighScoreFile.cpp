@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "highscore/PosixFileSystem.h"
+#include "toolkit/ControlCharacters.h"
 
 namespace highscore {
 namespace {
@@ -36,15 +37,6 @@ std::optional<std::int32_t> parseInt(std::string_view text) {
   return v;
 }
 
-bool isControl(char c) { return static_cast<unsigned char>(c) < 32 || c == 127; }
-
-std::string withoutControls(std::string_view text) {
-  std::string out;
-  for (char c : text)
-    if (!isControl(c)) out += c;
-  return out;
-}
-
 std::runtime_error saveError(const char* what, const std::error_code& reason) {
   return std::runtime_error(std::string(what) + " " + tempFileName + ": " + reason.message());
 }
@@ -60,7 +52,7 @@ std::optional<StoredList> parseHighScoreFile(std::string_view bytes) {
     if (!cards || !errors) return std::nullopt;
     r = {*cards, *errors};
   }
-  for (int k = 0; k < ranks; ++k) list.lines.push_back(withoutControls(lines.next()));
+  for (int k = 0; k < ranks; ++k) list.lines.push_back(tk::withoutControlCharacters(lines.next()));
   return list;
 }
 
@@ -77,7 +69,7 @@ std::string formatHighScoreFile(const StoredList& list) {
   for (const Result& r : list.table.entries)
     out += std::to_string(r.cards) + "\r\n" + std::to_string(r.errors) + "\r\n";
   for (int k = 0; k < ranks; ++k)
-    out += (k < static_cast<int>(list.lines.size()) ? withoutControls(list.lines[k]) : "") + "\r\n";
+    out += (k < static_cast<int>(list.lines.size()) ? tk::withoutControlCharacters(list.lines[k]) : "") + "\r\n";
   return out;
 }
 

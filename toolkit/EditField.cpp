@@ -1,23 +1,12 @@
 #include "toolkit/EditField.h"
 
+#include "toolkit/ControlCharacters.h"
 #include "toolkit/Keys.h"
 
 namespace tk {
-namespace {
-
-bool isControl(char c) { return static_cast<unsigned char>(c) < 32 || c == 127; }
-
-std::string withoutControls(std::string_view chars) {
-  std::string out;
-  for (char c : chars)
-    if (!isControl(c)) out += c;
-  return out;
-}
-
-}  // namespace
 
 void EditField::setText(std::string t) {
-  text_ = withoutControls(t);
+  text_ = withoutControlCharacters(t);
   caret_ = text_.size();
   invalidate();
 }
@@ -50,7 +39,7 @@ void EditField::keyDown(int key) {
 }
 
 void EditField::typeText(std::string_view chars) {
-  const std::string kept = withoutControls(chars);
+  const std::string kept = withoutControlCharacters(chars);
   if (kept.empty()) return;
   text_.insert(caret_, kept);
   caret_ += kept.size();
