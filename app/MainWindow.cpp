@@ -44,7 +44,8 @@ view::Handlers TForm1::handlers() {
   e["TimerOmTimer"] = [this] { title_.TimerOmTimer(); };
   e["TimerCompTimer"] = [this] { computer_.TimerCompTimer(); };
   e["Timer3Timer"] = [this] { highScores_.Timer3Timer(); };
-  for (int n = 1; n <= view::cardCount; ++n) e["Image" + std::to_string(n) + "Click"] = [this, n] { rules_.ImageClick(n); };
+  for (int n = 1; n <= view::cardCount; ++n)
+    e["Image" + std::to_string(n) + "Click"] = [this, n] { rules_.ImageClick(n); };
   e["OKClick"] = [this] { OKClick(); };
   e["NewClick"] = [this] { NewClick(); };
   e["QuitClick"] = [this] { QuitClick(); };

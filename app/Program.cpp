@@ -7,7 +7,8 @@ namespace app {
 Program::Program(ProgramServices services) : services_(std::move(services)), app_(services_.clock, services_.errors) {
   app_.title = "Zandrevo";
   tk::ImageRef splashPicture = services_.pictures ? services_.pictures(view::splashPictureSlot.name) : nullptr;
-  splash_ = &app_.createForm<TForm2>(app_, [this] { createMainWindow(); }, splashPicture);
+  splash_ = &app_.createForm<TForm2>(
+      app_, [this] { createMainWindow(); }, splashPicture);
 }
 
 void Program::createMainWindow() {

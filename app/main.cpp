@@ -1,13 +1,12 @@
 // Zandrevo: a full-screen memory card game.
 #include <SDL.h>
-
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <future>
+#include <string>
 
 #include "app/LibrarySound.h"
 #include "app/Program.h"
@@ -52,13 +51,14 @@ int main(int, char**) {
     return 1;
   }
   // On an X desktop without Wayland, X is the one driver to try: no probing of others.
-  if (!environmentSet("SDL_VIDEODRIVER") && !environmentSet("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  if (!environmentSet("SDL_VIDEODRIVER") && !environmentSet("WAYLAND_DISPLAY"))
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || !realDisplay()) {
     std::fprintf(stderr, "zandrevo: no display to show the game on (%s)\n", SDL_GetError());
     SDL_Quit();
     return 1;
   }
-  plat::keepGoingOnXErrors();
+  const bool x11 = plat::keepGoingOnXErrors();
   int status = 0;
   {
     SDL_DisplayMode screen{};
@@ -87,6 +87,10 @@ int main(int, char**) {
       preparing.wait();
     }
   }
-  SDL_Quit();
+  // The windows, fonts and sound are gone by now. SDL's X11 shut-down puts back the X library's
+  // default error handler before it closes its second display connection, where a late error
+  // for a wake-up message sent to a window just destroyed would end the process with status 1;
+  // the display connections close with the process instead.
+  if (!x11) SDL_Quit();
   return status;
 }

@@ -30,8 +30,8 @@ SDL_Cursor* createNoEntryCursor() {
       const float red = std::max(coverage(ring, 1.5f), inside ? coverage(slash, 1.5f) : 0.f);
       const float outline = std::max(coverage(ring, 2.5f), inside ? coverage(slash, 2.5f) : 0.f);
       const auto channel = [red](float onRed) { return static_cast<Uint8>(onRed * red + 255 * (1 - red)); };
-      px[y * (s->pitch / 4) + x] =
-          SDL_MapRGBA(s->format, channel(220), channel(30), channel(30), static_cast<Uint8>(255 * std::max(red, outline)));
+      px[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, channel(220), channel(30), channel(30),
+                                               static_cast<Uint8>(255 * std::max(red, outline)));
     }
   }
   SDL_Cursor* cursor = SDL_CreateColorCursor(s.get(), size / 2, size / 2);

@@ -19,9 +19,11 @@ int reportXError(Display* display, XErrorEvent* e) {
 
 }  // namespace
 
-void keepGoingOnXErrors() {
+bool keepGoingOnXErrors() {
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver && std::strcmp(driver, "x11") == 0) XSetErrorHandler(reportXError);
+  if (!driver || std::strcmp(driver, "x11") != 0) return false;
+  XSetErrorHandler(reportXError);
+  return true;
 }
 
 }  // namespace plat

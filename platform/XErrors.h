@@ -5,6 +5,7 @@
 namespace plat {
 
 // Call after the video subsystem is up; does nothing when SDL does not draw through X.
-void keepGoingOnXErrors();
+// Returns whether it does.
+bool keepGoingOnXErrors();
 
 }  // namespace plat

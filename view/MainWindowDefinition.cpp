@@ -134,38 +134,30 @@ void buildMenuBar(tk::Panel& bar, MainControls& c) {
   c.Imagestart = &c.picture("Imagestart");
   c.Imagequit = &c.picture("Imagequit");
 
-  c.RaGrGame = &radioGroup(bar, "RaGrGame", " Type of Game ", {"One Player", "Player/Computer", "Player/Player"}, 3,
-                           false);
-  c.RaGrCards = &radioGroup(bar, "RaGrCards", " X Cards (equal to each other) ", {"2 ", "3 ", "4 ", "5", "6", "7"},
-                            6, false);
+  c.RaGrGame =
+      &radioGroup(bar, "RaGrGame", " Type of Game ", {"One Player", "Player/Computer", "Player/Player"}, 3, false);
+  c.RaGrCards =
+      &radioGroup(bar, "RaGrCards", " X Cards (equal to each other) ", {"2 ", "3 ", "4 ", "5", "6", "7"}, 6, false);
   c.OK = &button(bar, "OK", {}, "Start", false, "OKClick");
   c.Quit = &button(bar, "Quit", {}, "Quit", false, "QuitClick");
   c.ButtonHigh = &button(bar, "ButtonHigh", {}, "High-Score", false, "ButtonHighClick");
   c.RaGrMusic = &radioGroup(bar, "RaGrMusic", " Music in Game ", {"On", "Off"}, 2, false);
   c.RaGrMusic->clickHandler = "RaGrMusicClick";
-  c.RaGrLevel = &radioGroup(bar, "RaGrLevel", " Choose Level Against Computer (2 cards)  ",
-                            {"1", "2", "3", "4", "5"}, 5, true);
+  c.RaGrLevel =
+      &radioGroup(bar, "RaGrLevel", " Choose Level Against Computer (2 cards)  ", {"1", "2", "3", "4", "5"}, 5, true);
 }
 
 // Rank k's label: where it lies and how tall it is (0: sized to its text).
 struct RankLabel {
   int top, height;
 };
-constexpr std::array<RankLabel, 10> rankLabels{{{0, 0},
-                                                 {1, 0},
-                                                 {17, 0},
-                                                 {32, 20},
-                                                 {48, 27},
-                                                 {65, 20},
-                                                 {81, 20},
-                                                 {97, 20},
-                                                 {113, 20},
-                                                 {129, 20}}};
-
+constexpr std::array<RankLabel, 10> rankLabels{
+    {{0, 0}, {1, 0}, {17, 0}, {32, 20}, {48, 27}, {65, 20}, {81, 20}, {97, 20}, {113, 20}, {129, 20}}};
 
 void buildHighScorePanel(tk::Panel& high, MainControls& c) {
   c.Imagehighscoreback = &picture(high, "Imagehighscoreback", {0, 0, 530, 283}, Stretch, true);
-  c.Label12 = &label(high, "Label12", {172, 234, 106, 13}, "Name +  [ENTER]:", font("MS Sans Serif", 11, colors::white, true));
+  c.Label12 =
+      &label(high, "Label12", {172, 234, 106, 13}, "Name +  [ENTER]:", font("MS Sans Serif", 11, colors::white, true));
   c.Hightext = &make<tk::EditField>(high, {171, 250, 193, 21}, "Hightext");
   c.Hightext->setEnabled(false);
   c.Hightext->keyDownHandler = "HightextKeyDown";
@@ -175,9 +167,9 @@ void buildHighScorePanel(tk::Panel& high, MainControls& c) {
   c.Panelr = &panel(high, "Panelr", {104, 56, 313, 151}, colors::black);
   for (int k = 1; k <= 9; ++k) {
     const RankLabel& r = rankLabels[k];
-    auto& l = label(*c.Panelr, "Label" + std::to_string(12 + k), {4, r.top, 13, r.height ? r.height : 18},
-                    std::to_string(k) + " ", font("Brush Script", 16, k == 9 ? colors::white : colors::grey),
-                    r.height == 0);
+    auto& l =
+        label(*c.Panelr, "Label" + std::to_string(12 + k), {4, r.top, 13, r.height ? r.height : 18},
+              std::to_string(k) + " ", font("Brush Script", 16, k == 9 ? colors::white : colors::grey), r.height == 0);
     c.rankLabel[k] = &l;
   }
   c.HighList = &make<tk::ListBox>(*c.Panelr, {16, 2, 289, 148}, "HighList");
@@ -231,7 +223,8 @@ MainControls buildMainWindow(tk::Form& form) {
   c.HighPanel->setVisible(false);
   buildHighScorePanel(*c.HighPanel, c);
 
-  c.New = &button(form, "New", {896, 8, 57, 25}, "New", true, "NewClick", font("MS Sans Serif", 13, colors::windowText, true));
+  c.New = &button(form, "New", {896, 8, 57, 25}, "New", true, "NewClick",
+                  font("MS Sans Serif", 13, colors::windowText, true));
 
   c.Timer1 = &form.addTimer("Timer1", 2000, false);
   c.TimerOm = &form.addTimer("TimerOm", 50, false);

@@ -31,29 +31,30 @@ TEST_P(Placement, PanelsLieAroundTheScreensCentre) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, Placement,
-    ::testing::Values(PlacementCase{1024,
-                                    768,
-                                    {{"NewPanel", {12, 128}},
-                                     {"SpelPanel", {12, 128}},
-                                     {"PanelVal", {12, 85}},
-                                     {"PanelError", {13, 129}},
-                                     {"PanelPlayer", {13, 129}},
-                                     {"PanelStrack", {21, 165}},
-                                     {"imageanim", {-88, 3}},
-                                     {"New", {950, 135}},
-                                     {"HighPanel", {247, 193}},
-                                     {"Paneltext", {112, 98}}}},
-                      PlacementCase{800,
-                                    600,
-                                    {{"NewPanel", {-100, 44}},
-                                     {"SpelPanel", {-100, 44}},
-                                     {"PanelVal", {-100, 1}},
-                                     {"imageanim", {-200, -81}},
-                                     {"HighPanel", {135, 109}},
-                                     {"Paneltext", {0, 14}}}}),
-    [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
+INSTANTIATE_TEST_SUITE_P(Screens, Placement,
+                         ::testing::Values(PlacementCase{1024,
+                                                         768,
+                                                         {{"NewPanel", {12, 128}},
+                                                          {"SpelPanel", {12, 128}},
+                                                          {"PanelVal", {12, 85}},
+                                                          {"PanelError", {13, 129}},
+                                                          {"PanelPlayer", {13, 129}},
+                                                          {"PanelStrack", {21, 165}},
+                                                          {"imageanim", {-88, 3}},
+                                                          {"New", {950, 135}},
+                                                          {"HighPanel", {247, 193}},
+                                                          {"Paneltext", {112, 98}}}},
+                                           PlacementCase{800,
+                                                         600,
+                                                         {{"NewPanel", {-100, 44}},
+                                                          {"SpelPanel", {-100, 44}},
+                                                          {"PanelVal", {-100, 1}},
+                                                          {"imageanim", {-200, -81}},
+                                                          {"HighPanel", {135, 109}},
+                                                          {"Paneltext", {0, 14}}}}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST(Placement, ALaterResizeMovesAllButTheAnimationAndTheButton) {
   ProgramHarness h;

@@ -3,7 +3,7 @@
 # A test sources this file, sets `artifacts`, then calls start_xvfb and start_game.
 set -euo pipefail
 
-for tool in Xvfb xdotool import compare convert identify; do
+for tool in Xvfb xdpyinfo xdotool import compare convert identify; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)"; exit 1; }
 done
 
@@ -17,7 +17,12 @@ cleanup() {
 trap cleanup EXIT
 
 shot() { import -display "$DISPLAY" -window root "$artifacts/$1.png"; }
-fail() { echo "FAIL: $*"; shot "failure" || true; exit 1; }
+fail() {
+  echo "FAIL: $*"
+  shot "failure" || true
+  [ -f "$work/game.log" ] && { cp "$work/game.log" "$artifacts/game.log"; tail -20 "$work/game.log"; }
+  exit 1
+}
 
 # Waits until a command succeeds, up to a generous limit: test machines may be loaded.
 wait_for() {
@@ -36,6 +41,7 @@ start_xvfb() {
   xvfb_pid=$!
   wait_for "Xvfb" 30 test -s "$work/display"
   export DISPLAY=":$(cat "$work/display")"
+  wait_for "Xvfb to answer" 30 xdpyinfo
 }
 
 # start_game GAME FOLDER [ENVIRONMENT...]: runs the game in FOLDER, as a player would start it there.

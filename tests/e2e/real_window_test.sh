@@ -35,5 +35,7 @@ sleep 2.5
 click_board 963 18
 wait_for "the title screen again" 30 shows "$pictures/Imagequit.bmp" $((menu_x + 929)) $((menu_y + 18))
 click_menu 948 34
-wait_for_exit 30 || fail "the game ended with status $?"
+status=0
+wait_for_exit 30 || status=$?
+[ "$status" -eq 0 ] || fail "the game ended with status $status"
 echo "1 passed, 0 failed"

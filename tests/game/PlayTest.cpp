@@ -130,8 +130,8 @@ TEST_F(Play, APickTurnsTheCardRaisesItAndBringsItToTheFront) {
 
 TEST_F(Play, SlotsAboveTheSetSizeCarryOverFromAnUnfinishedTurn) {
   h.startGame(OnePlayer, 7);
-  const std::vector<int> left = {h.positionsOf(1)[0], h.positionsOf(1)[1], h.positionsOf(2)[0],
-                                 h.positionsOf(2)[1], h.positionsOf(3)[0]};
+  const std::vector<int> left = {h.positionsOf(1)[0], h.positionsOf(1)[1], h.positionsOf(2)[0], h.positionsOf(2)[1],
+                                 h.positionsOf(3)[0]};
   for (int p : left) h.clickCard(p);
   h.clickControl(*h.ui().Imagemenu);  // leave half-way
   h.startGame(OnePlayer, 2);
@@ -165,8 +165,8 @@ TEST_F(Play, EmptySlotAmongThePicksCountsAsAMiss) {
 TEST_F(Play, SoundRequestsOfPicksAndResolutions) {
   h.startGame(OnePlayer, 5);
   h.sound.take();
-  const SoundRequest music{"Play", snd::GameMusic}, turn{"Replay", snd::CardTurned},
-      found{"Replay", snd::SetFound}, miss{"Replay", snd::Miss}, end{"Replay", snd::SceneChange};
+  const SoundRequest music{"Play", snd::GameMusic}, turn{"Replay", snd::CardTurned}, found{"Replay", snd::SetFound},
+      miss{"Replay", snd::Miss}, end{"Replay", snd::SceneChange};
   std::vector<int> m = missTurn(1, 2);
   playTurn(m);
   EXPECT_EQ(h.sound.take(), (std::vector<SoundRequest>{turn, turn, turn, turn, turn, music, miss}));

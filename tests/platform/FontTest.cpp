@@ -26,9 +26,12 @@ TEST(Fonts, TheNamedFacesMapToTheFreeFacesCloseToThem) {
   struct Case {
     const char* face;
     const char* file;
-  } cases[] = {{"MS Sans Serif", "LiberationSans"}, {"Comic Sans MS", "ComicNeue"}, {"Courier", "LiberationMono"},
+  } cases[] = {{"MS Sans Serif", "LiberationSans"},
+               {"Comic Sans MS", "ComicNeue"},
+               {"Courier", "LiberationMono"},
                {"Brush Script", "DancingScript"}};
-  for (const Case& c : cases) EXPECT_NE(fonts.fileFor({c.face, 12, false, false}).find(c.file), std::string::npos) << c.face;
+  for (const Case& c : cases)
+    EXPECT_NE(fonts.fileFor({c.face, 12, false, false}).find(c.file), std::string::npos) << c.face;
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ class Render : public ::testing::Test {
     return {r, g, b};
   }
   static tk::Color colourOf(std::uint32_t argb) {
-    return {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8), static_cast<std::uint8_t>(argb)};
+    return {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+            static_cast<std::uint8_t>(argb)};
   }
   // Counts the pixels of `image` drawn at its own size at `origin` that differ on screen.
   int differences(const tk::Image& image, tk::Point origin) {

@@ -8,8 +8,7 @@ namespace testing_support {
 ProgramHarness::ProgramHarness(std::uint32_t seed, int w, int h) : random(seed), screenWidth(w), screenHeight(h) {
   char pattern[] = "/tmp/zandrevo-test-XXXXXX";
   dir = mkdtemp(pattern);
-  program = std::make_unique<app::Program>(
-      app::ProgramServices{clock, errors, sound, random, pictures.source(), dir});
+  program = std::make_unique<app::Program>(app::ProgramServices{clock, errors, sound, random, pictures.source(), dir});
   application().screenSize = {w, h};
 }
 
@@ -19,9 +18,7 @@ ProgramHarness::~ProgramHarness() {
   std::filesystem::remove_all(dir, ec);
 }
 
-void ProgramHarness::advance(int ms) {
-  application().advanceTo(clock, clock.nowMs() + ms);
-}
+void ProgramHarness::advance(int ms) { application().advanceTo(clock, clock.nowMs() + ms); }
 
 void ProgramHarness::startToTitle() {
   program->start();

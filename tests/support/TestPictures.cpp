@@ -14,7 +14,8 @@ tk::ImageRef TestPictures::operator()(std::string_view slot) {
   if (slot == view::splashPictureSlot.name)
     image->width = view::splashPictureSlot.width, image->height = view::splashPictureSlot.height;
   const auto colour = static_cast<std::uint32_t>(0xff000000u | (made_.size() + 1));
-  image->frames.push_back({std::vector<std::uint32_t>(static_cast<std::size_t>(image->width) * image->height, colour), 0});
+  image->frames.push_back(
+      {std::vector<std::uint32_t>(static_cast<std::size_t>(image->width) * image->height, colour), 0});
   made_.emplace(std::string(slot), image);
   return image;
 }

@@ -87,12 +87,9 @@ TEST(ErrorBoxText, FullStopOnlyAfterCharactersThatSortAfterIt) {
   struct Case {
     const char* what;
     const char* shown;
-  } cases[] = {{"Stream read error", "Stream read error."},
-               {"Ends with a stop.", "Ends with a stop."},
-               {"Ends with a bang!", "Ends with a bang!"},
-               {"Ends with a dash-", "Ends with a dash-"},
-               {"Ends with a slash/", "Ends with a slash/."},
-               {"", ""}};
+  } cases[] = {{"Stream read error", "Stream read error."},   {"Ends with a stop.", "Ends with a stop."},
+               {"Ends with a bang!", "Ends with a bang!"},    {"Ends with a dash-", "Ends with a dash-"},
+               {"Ends with a slash/", "Ends with a slash/."}, {"", ""}};
   for (const Case& c : cases) EXPECT_EQ(tk::errorBoxText(c.what), c.shown) << c.what;
 }
 

@@ -44,12 +44,14 @@ TEST_F(Definitions, PlacesSizesAndLookAsDefined) {
     const char* name;
     tk::Rect bounds;
   } places[] = {
-      {"Panel7", {56, 296, 25, 25}},        {"Panel20", {733, 392, 135, 120}},  {"Panel28", {776, 248, 25, 25}},
-      {"Image7", {1, 1, 23, 23}},           {"Imagemenu", {928, 1, 81, 33}},    {"Imagepil", {941, 34, 50, 200}},
-      {"Panelmove1", {698, 120, 200, 120}}, {"Back", {737, 1, 200, 120}},       {"Imagec7tom", {459, 28, 13, 18}},
-      {"ImageOnePlayerTom", {32, 30, 69, 17}}, {"Hightext", {171, 250, 193, 21}}, {"PanelOK", {126, 235, 266, 38}},
-      {"Imageok", {99, 6, 67, 28}},         {"HighList", {16, 2, 289, 148}},    {"Label16", {4, 48, 13, 27}},
-      {"Errors", {17, 24, 51, 11}},
+      {"Panel7", {56, 296, 25, 25}},        {"Panel20", {733, 392, 135, 120}},
+      {"Panel28", {776, 248, 25, 25}},      {"Image7", {1, 1, 23, 23}},
+      {"Imagemenu", {928, 1, 81, 33}},      {"Imagepil", {941, 34, 50, 200}},
+      {"Panelmove1", {698, 120, 200, 120}}, {"Back", {737, 1, 200, 120}},
+      {"Imagec7tom", {459, 28, 13, 18}},    {"ImageOnePlayerTom", {32, 30, 69, 17}},
+      {"Hightext", {171, 250, 193, 21}},    {"PanelOK", {126, 235, 266, 38}},
+      {"Imageok", {99, 6, 67, 28}},         {"HighList", {16, 2, 289, 148}},
+      {"Label16", {4, 48, 13, 27}},         {"Errors", {17, 24, 51, 11}},
   };
   for (const Place& p : places) EXPECT_EQ(named(p.name).bounds(), p.bounds) << p.name;
 
@@ -70,24 +72,26 @@ TEST_F(Definitions, PlacesSizesAndLookAsDefined) {
 }
 
 TEST_F(Definitions, EveryHiddenHolderIsHiddenAndTheHandlersAreBoundByName) {
-  for (const char* name : {"New", "OK", "Quit", "ButtonHigh", "Buttonok", "RaGrGame", "RaGrCards", "RaGrMusic",
-                           "RaGrLevel"})
+  for (const char* name :
+       {"New", "OK", "Quit", "ButtonHigh", "Buttonok", "RaGrGame", "RaGrCards", "RaGrMusic", "RaGrLevel"})
     EXPECT_FALSE(named(name).visible()) << name;
   struct Binding {
     const char* control;
     const char* handler;
-  } bindings[] = {{"Image1", "Image1Click"},       {"Image28", "Image28Click"},     {"Imagemenu", "NewClick"},
-                  {"New", "NewClick"},             {"Imagestart", "OKClick"},       {"OK", "OKClick"},
-                  {"ImageOnMusic", "RaGrMusicClick"}, {"RaGrMusic", "RaGrMusicClick"}, {"imagec2tom", "imagec2tomClick"},
-                  {"Imageok", "ButtonokClick"},    {"Imagehigh", "ButtonHighClick"}};
+  } bindings[] = {{"Image1", "Image1Click"},          {"Image28", "Image28Click"},
+                  {"Imagemenu", "NewClick"},          {"New", "NewClick"},
+                  {"Imagestart", "OKClick"},          {"OK", "OKClick"},
+                  {"ImageOnMusic", "RaGrMusicClick"}, {"RaGrMusic", "RaGrMusicClick"},
+                  {"imagec2tom", "imagec2tomClick"},  {"Imageok", "ButtonokClick"},
+                  {"Imagehigh", "ButtonHighClick"}};
   for (const Binding& b : bindings) {
     EXPECT_EQ(named(b.control).clickHandler, b.handler) << b.control;
     EXPECT_TRUE(named(b.control).onClick) << b.control;
   }
   EXPECT_FALSE(named("ImageOnePlayer").onClick) << "the marks of game types answer no click";
   std::vector<std::string> timers;
-  for (const auto& t : h.main().timers()) timers.push_back(t->name() + ":" + std::to_string(t->interval()) + ":" +
-                                                           (t->enabled() ? "on" : "off"));
+  for (const auto& t : h.main().timers())
+    timers.push_back(t->name() + ":" + std::to_string(t->interval()) + ":" + (t->enabled() ? "on" : "off"));
   EXPECT_EQ(timers, (std::vector<std::string>{"Timer1:2000:off", "TimerOm:50:off", "TimerStart:500:off",
                                               "Timer2:100:on", "Timer3:200:on", "TimerComp:500:off"}));
 }

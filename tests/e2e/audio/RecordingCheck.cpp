@@ -37,8 +37,8 @@ std::vector<std::int16_t> render(const snd::SoundLibrary& library, const std::fu
 }
 
 // The first frame at or after `from` where the recording holds `expected`.
-std::optional<std::size_t> findRun(const std::vector<std::int16_t>& recording, const std::vector<std::int16_t>& expected,
-                                std::size_t from) {
+std::optional<std::size_t> findRun(const std::vector<std::int16_t>& recording,
+                                   const std::vector<std::int16_t>& expected, std::size_t from) {
   const std::size_t frames = recording.size() / 2, length = expected.size() / 2;
   for (std::size_t at = from; at + length <= frames; ++at)
     if (std::equal(expected.begin(), expected.end(), recording.begin() + static_cast<std::ptrdiff_t>(at * 2)))
@@ -61,18 +61,24 @@ int main(int argc, char** argv) {
   library.loadFromFile(argv[2]);
 
   // The title screen: the click, the scene change and the looping title music, started together.
-  const auto title = render(library, [](snd::VoicePlayer& p) {
-    p.play(snd::Click);
-    p.replay(snd::SceneChange);
-    p.stop(snd::GameMusic);
-    p.playLooped(snd::TitleMusic);
-  }, rate);
+  const auto title = render(
+      library,
+      [](snd::VoicePlayer& p) {
+        p.play(snd::Click);
+        p.replay(snd::SceneChange);
+        p.stop(snd::GameMusic);
+        p.playLooped(snd::TitleMusic);
+      },
+      rate);
   // A game start: the click, the in-game music and the scene change; the title music stops.
-  const auto game = render(library, [](snd::VoicePlayer& p) {
-    p.play(snd::Click);
-    p.replay(snd::GameMusic);
-    p.replay(snd::SceneChange);
-  }, rate / 2);
+  const auto game = render(
+      library,
+      [](snd::VoicePlayer& p) {
+        p.play(snd::Click);
+        p.replay(snd::GameMusic);
+        p.replay(snd::SceneChange);
+      },
+      rate / 2);
 
   const auto titleAt = findRun(recording, title, 0);
   if (!titleAt) {
