@@ -183,11 +183,6 @@ void SdlFrontEnd::reportFirstFrame() {
   std::fprintf(stderr, "first frame at %lld ns\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
 }
 
-void SdlFrontEnd::redraw(tk::Form& form) {
-  form.invalidateAll();
-  present();
-}
-
 void SdlFrontEnd::updateCursor() {
   SDL_Cursor* want = arrow_.get();
   if (mouseForm_ && mouseForm_->shown()) {

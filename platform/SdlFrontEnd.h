@@ -22,10 +22,6 @@ class SdlFrontEnd {
   ~SdlFrontEnd();
 
   void run();
-  // One pass of the loop without waiting: for tests and benchmarks.
-  void pump();
-  // Draws the whole of a window now, for a screenshot or a benchmark.
-  void redraw(tk::Form& form);
 
  private:
   struct Native {
@@ -43,6 +39,8 @@ class SdlFrontEnd {
   void present();
   void updateCursor();
   int waitMs() const;
+  // One pass of the loop without waiting: input, timers, animations, windows, drawing.
+  void pump();
   void reportFirstFrame();
 
   tk::Application& app_;

@@ -55,12 +55,6 @@ Timer& Form::addTimer(std::string name, int intervalMs, bool enabled) {
   return *timers_.back();
 }
 
-Timer* Form::findTimer(const std::string& name) {
-  for (auto& t : timers_)
-    if (t->name() == name) return t.get();
-  return nullptr;
-}
-
 void Form::setFocus(EditField* field) {
   if (field == focus_) return;
   if (focus_) focus_->invalidate();

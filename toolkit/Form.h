@@ -49,7 +49,6 @@ class Form : public Control {
 
   Timer& addTimer(std::string name, int intervalMs, bool enabled);
   const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
-  Timer* findTimer(const std::string& name);
 
   EditField* focus() const { return focus_; }
   void setFocus(EditField* field);
