@@ -83,7 +83,8 @@ std::vector<std::int16_t> convertToDeviceFormat(const Sound& sound) {
   const ChannelGains gains = channelGains(sound.pan, sound.volume);
   const double scale[kDeviceChannels] = {gains.left / kDeviceRate, gains.right / kDeviceRate};
 
-  std::vector<std::int16_t> out(samplesForFrames(deviceFrameCount(sound.samples.size() / f.blockAlign, f.samplesPerSec)));
+  std::vector<std::int16_t> out(
+      samplesForFrames(deviceFrameCount(sound.samples.size() / f.blockAlign, f.samplesPerSec)));
   const bool stereo = f.channels == 2;
   if (f.bitsPerSample == 8)
     stereo ? convertFrames<8, 2>(sound, scale, out) : convertFrames<8, 1>(sound, scale, out);

@@ -10,9 +10,9 @@ namespace snd {
 
 struct Sound {
   WaveFormat format;
-  std::string name;          // up to 11 characters; the game never uses it
-  std::int32_t pan = 0;      // hundredths of a dB; negative = left, positive = right
-  std::int32_t volume = 0;   // hundredths of a dB of attenuation; 0 = full, -10000 = silence
+  std::string name;                   // up to 11 characters; the game never uses it
+  std::int32_t pan = 0;               // hundredths of a dB; negative = left, positive = right
+  std::int32_t volume = 0;            // hundredths of a dB of attenuation; 0 = full, -10000 = silence
   std::vector<std::uint8_t> samples;  // in `format`
 };
 

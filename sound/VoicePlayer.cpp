@@ -40,10 +40,18 @@ void VoicePlayer::onVoice(int sound, Operation operation) {
   operation(voices_[static_cast<std::size_t>(sound)]);
 }
 
-void VoicePlayer::play(int sound) { onVoice(sound, [](Voice& v) { v.play(); }); }
-void VoicePlayer::replay(int sound) { onVoice(sound, [](Voice& v) { v.replay(); }); }
-void VoicePlayer::playLooped(int sound) { onVoice(sound, [](Voice& v) { v.playLooped(); }); }
-void VoicePlayer::stop(int sound) { onVoice(sound, [](Voice& v) { v.stop(); }); }
+void VoicePlayer::play(int sound) {
+  onVoice(sound, [](Voice& v) { v.play(); });
+}
+void VoicePlayer::replay(int sound) {
+  onVoice(sound, [](Voice& v) { v.replay(); });
+}
+void VoicePlayer::playLooped(int sound) {
+  onVoice(sound, [](Voice& v) { v.playLooped(); });
+}
+void VoicePlayer::stop(int sound) {
+  onVoice(sound, [](Voice& v) { v.stop(); });
+}
 
 void VoicePlayer::mix(std::span<std::int16_t> out) { mixVoices(voices_, out); }
 

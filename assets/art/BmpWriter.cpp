@@ -32,15 +32,15 @@ std::vector<std::uint8_t> encodeBmp(const Canvas& canvas) {
   putU32(out, kHeadersSize);               // where the pixels start
   putU32(out, 40);                         // BITMAPINFOHEADER
   putU32(out, width);
-  putU32(out, height);                     // positive: bottom-up rows
-  putU16(out, 1);                          // planes
-  putU16(out, 24);                         // bits per pixel
-  putU32(out, 0);                          // BI_RGB, no compression
+  putU32(out, height);  // positive: bottom-up rows
+  putU16(out, 1);       // planes
+  putU16(out, 24);      // bits per pixel
+  putU32(out, 0);       // BI_RGB, no compression
   putU32(out, pixelBytes);
   putU32(out, kPixelsPerMetre);
   putU32(out, kPixelsPerMetre);
-  putU32(out, 0);                          // colours used: all
-  putU32(out, 0);                          // important colours: all
+  putU32(out, 0);  // colours used: all
+  putU32(out, 0);  // important colours: all
 
   for (int y = canvas.height() - 1; y >= 0; --y) {
     for (int x = 0; x < canvas.width(); ++x) {

@@ -10,7 +10,7 @@ namespace art {
 namespace {
 
 struct ButtonLook {
-  Rgb ground;     // what the button is seen against
+  Rgb ground;  // what the button is seen against
   int textPixels;
 };
 
@@ -20,12 +20,16 @@ Mask paintButton(Canvas& canvas, FontBook& fonts, const std::string& text, const
   const Vec centre{w / 2.f, h / 2.f};
   const Vec half{w / 2.f - 1, h / 2.f - 1};
   const Mask face = Mask::fromShape(w, h, [=](Vec p) { return sdf::roundedBox(p, centre, half, 7); });
-  const Mask rim = Mask::fromShape(w, h, [=](Vec p) { return std::abs(sdf::roundedBox(p, centre, half - Vec{0.8f, 0.8f}, 6.2f)) - 0.8f; });
+  const Mask rim = Mask::fromShape(w, h, [=](Vec p) {
+    return std::abs(sdf::roundedBox(p, centre, half - Vec{0.8f, 0.8f}, 6.2f)) - 0.8f;
+  });
   const Mask sheen = Mask::fromShape(w, h, [=](Vec p) {
     return sdf::roundedBox(p, Vec{centre.x, centre.y - h / 4.f}, Vec{half.x - 3, h / 4.f - 2}, 5);
   });
   canvas.fill([&](int, int) { return look.ground; });
-  canvas.paint(face, 0, 0, [h](int, int y) { return mix(Rgb{132, 84, 26}, Rgb{52, 28, 10}, static_cast<float>(y) / h); });
+  canvas.paint(face, 0, 0, [h](int, int y) {
+    return mix(Rgb{132, 84, 26}, Rgb{52, 28, 10}, static_cast<float>(y) / h);
+  });
   canvas.paint(sheen, 0, 0, Rgb{255, 230, 170}, 0.16f);
   canvas.paint(rim, 0, 0, Rgb{240, 196, 100});
   Lettering letters;

@@ -17,7 +17,8 @@ void Canvas::blend(int x, int y, Rgb colour, float alpha) {
 }
 
 void Canvas::paint(const Mask& mask, int left, int top, Rgb colour, float opacity) {
-  paint(mask, left, top, [colour](int, int) { return colour; }, opacity);
+  paint(
+      mask, left, top, [colour](int, int) { return colour; }, opacity);
 }
 
 void Canvas::paint(const Mask& mask, int left, int top, const Shader& shader, float opacity) {
@@ -50,8 +51,10 @@ Rgb Canvas::bilinear(float x, float y) const {
 void Canvas::drawRotated(const Canvas& source, const Mask& shape, Vec centre, float radians, float scale) {
   const Vec half{source.width() / 2.f, source.height() / 2.f};
   const float reach = length(half) * scale + 2;
-  const int x0 = std::max(0, static_cast<int>(centre.x - reach)), x1 = std::min(width_, static_cast<int>(centre.x + reach));
-  const int y0 = std::max(0, static_cast<int>(centre.y - reach)), y1 = std::min(height_, static_cast<int>(centre.y + reach));
+  const int x0 = std::max(0, static_cast<int>(centre.x - reach)),
+            x1 = std::min(width_, static_cast<int>(centre.x + reach));
+  const int y0 = std::max(0, static_cast<int>(centre.y - reach)),
+            y1 = std::min(height_, static_cast<int>(centre.y + reach));
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
       const Vec local = rotated(Vec{x + 0.5f, y + 0.5f} - centre, -radians) * (1 / scale) + half;

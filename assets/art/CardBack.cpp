@@ -25,7 +25,8 @@ float latticeDistance(Vec p) {
 // A dot where the diagonal lines cross.
 float crossingDistance(Vec p) {
   const float u = (p.x + p.y) / kLatticeStep, v = (p.x - p.y) / kLatticeStep;
-  const Vec nearest{(std::round(u) + std::round(v)) * kLatticeStep / 2, (std::round(u) - std::round(v)) * kLatticeStep / 2};
+  const Vec nearest{(std::round(u) + std::round(v)) * kLatticeStep / 2,
+                    (std::round(u) - std::round(v)) * kLatticeStep / 2};
   return length(p - nearest) - 1.3f;
 }
 
@@ -58,8 +59,9 @@ void paintMedallion(Canvas& back, FontBook& fonts) {
   back.paint(Mask::fromShape(kCardWidth, kCardHeight, [&](Vec p) { return ellipse(p, 40, 30); }).blurred(2), 1, 2,
              Rgb{40, 0, 8}, 0.6f);
   back.paint(Mask::fromShape(kCardWidth, kCardHeight, [&](Vec p) { return ellipse(p, 39, 29); }), 0, 0, kGold);
-  back.paint(Mask::fromShape(kCardWidth, kCardHeight, [&](Vec p) { return ellipse(p, 36, 26); }), 0, 0,
-             [](int, int y) { return mix(Rgb{44, 52, 98}, kNavy, (y - 34) / 52.f); });
+  back.paint(Mask::fromShape(kCardWidth, kCardHeight, [&](Vec p) { return ellipse(p, 36, 26); }), 0, 0, [](int, int y) {
+    return mix(Rgb{44, 52, 98}, kNavy, (y - 34) / 52.f);
+  });
   back.paint(Mask::fromShape(kCardWidth, kCardHeight, [&](Vec p) { return std::abs(ellipse(p, 32, 22)) - 0.5f; }), 0, 0,
              kGold, 0.7f);
 
@@ -69,7 +71,8 @@ void paintMedallion(Canvas& back, FontBook& fonts) {
   const int y = static_cast<int>(std::lround(centre.y - ink.y - ink.h / 2.f));
   back.paint(letter.blurred(1), x + 1, y + 2, Rgb{0, 0, 0}, 0.6f);
   back.paint(letter, x, y, [y, ink](int, int py) {
-    return mix(Rgb{255, 232, 150}, Rgb{200, 140, 40}, std::clamp((py - y - ink.y) / static_cast<float>(ink.h), 0.f, 1.f));
+    return mix(Rgb{255, 232, 150}, Rgb{200, 140, 40},
+               std::clamp((py - y - ink.y) / static_cast<float>(ink.h), 0.f, 1.f));
   });
 }
 

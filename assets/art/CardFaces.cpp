@@ -12,17 +12,18 @@ namespace art {
 namespace {
 
 constexpr const char* kSymbolFont = "DejaVu Sans:bold";
-constexpr int kMargin = 8;             // room around a glyph for its outline and shadow
-constexpr float kSymbolHeight = 82;    // the big symbol's ink fits this box
+constexpr int kMargin = 8;           // room around a glyph for its outline and shadow
+constexpr float kSymbolHeight = 82;  // the big symbol's ink fits this box
 constexpr float kSymbolWidth = 140;
-constexpr float kPipHeight = 17;       // the small corner symbols
+constexpr float kPipHeight = 17;  // the small corner symbols
 constexpr int kProbeSize = 100;
 constexpr Rgb kCardTop{253, 250, 242};
 constexpr Rgb kCardBottom{236, 229, 212};
 
 // The glyph's ink, drawn so that it fits `height` x `width`, with room to grow by kMargin.
 Mask fittedGlyph(FontBook& fonts, const FaceSymbol& symbol, float height, float width) {
-  if (!fonts.hasGlyph(kSymbolFont, symbol.codepoint)) throw std::runtime_error(std::string("no glyph for ") + symbol.name);
+  if (!fonts.hasGlyph(kSymbolFont, symbol.codepoint))
+    throw std::runtime_error(std::string("no glyph for ") + symbol.name);
   const Rect probe = fonts.glyph(kSymbolFont, kProbeSize, symbol.codepoint).bounds();
   const float scale = std::min(height / static_cast<float>(probe.h), width / static_cast<float>(probe.w));
   const Mask glyph = fonts.glyph(kSymbolFont, static_cast<int>(std::lround(kProbeSize * scale)), symbol.codepoint);
@@ -51,9 +52,8 @@ void paintSymbol(Canvas& card, const Mask& ink, Vec at, Rgb colour, bool withSha
 
 Canvas paintFace(FontBook& fonts, const FaceSymbol& symbol) {
   Canvas card(kCardWidth, kCardHeight, kFeltCorner);
-  card.paint(cardOutline(kCardWidth, kCardHeight, 0, 8), 0, 0, [](int, int y) {
-    return mix(kCardTop, kCardBottom, static_cast<float>(y) / kCardHeight);
-  });
+  card.paint(cardOutline(kCardWidth, kCardHeight, 0, 8), 0, 0,
+             [](int, int y) { return mix(kCardTop, kCardBottom, static_cast<float>(y) / kCardHeight); });
   card.paint(cardLine(kCardWidth, kCardHeight, 5.5f, 5, 1.5f), 0, 0, lighter(symbol.colour, 0.35f));
 
   const Mask big = fittedGlyph(fonts, symbol, kSymbolHeight, kSymbolWidth);

@@ -53,7 +53,7 @@ inline float polygon(Vec p, std::span<const Vec> v) {
     const Vec e = v[j] - v[i], w = p - v[i];
     const Vec b = w - e * std::clamp(dot(w, e) / dot(e, e), 0.f, 1.f);
     d = std::min(d, dot(b, b));
-    const bool above = p.y >= v[i].y, belowNext = p.y < v[j].y, left = e.x * w.y > e.y * w.x;
+    const bool above = p.y >= v[i].y, belowNext = p.y<v[j].y, left = e.x * w.y> e.y * w.x;
     if ((above && belowNext && left) || (!above && !belowNext && !left)) sign = -sign;
   }
   return sign * std::sqrt(d);

@@ -114,7 +114,8 @@ Rect changedArea(const Animation& a, const std::vector<std::uint8_t>& now, const
   return {left, top, right - left + 1, bottom - top + 1};
 }
 
-void putFrame(Encoder& gif, const Animation& a, const Animation::Frame& frame, const std::vector<std::uint8_t>* before) {
+void putFrame(Encoder& gif, const Animation& a, const Animation::Frame& frame,
+              const std::vector<std::uint8_t>* before) {
   const Rect area = changedArea(a, frame.indices, before);
   putControl(gif, frame.delayMs, a.palette.transparentIndex);
   gif.check(EGifPutImageDesc(gif.get(), area.x, area.y, area.w, area.h, false, nullptr));

@@ -15,7 +15,8 @@ constexpr Rgb kGold{214, 174, 88};
 Mask roundedLine(Rect r, float radius, float thickness) {
   const Vec centre{r.x + r.w / 2.f, r.y + r.h / 2.f};
   const Vec half{r.w / 2.f, r.h / 2.f};
-  return Mask::fromShape(kWidth, kHeight, [=](Vec p) { return std::abs(sdf::roundedBox(p, centre, half, radius)) - thickness / 2; });
+  return Mask::fromShape(kWidth, kHeight,
+                         [=](Vec p) { return std::abs(sdf::roundedBox(p, centre, half, radius)) - thickness / 2; });
 }
 
 void paintFrames(Canvas& panel) {

@@ -19,7 +19,8 @@ std::vector<float> boxPass(const std::vector<float>& in, int w, int h, int radiu
     float sum = 0;
     for (int i = -radius; i <= radius; ++i) sum += at(i);
     for (int i = 0; i < length; ++i) {
-      const std::size_t o = horizontal ? static_cast<std::size_t>(line) * w + i : static_cast<std::size_t>(i) * w + line;
+      const std::size_t o =
+          horizontal ? static_cast<std::size_t>(line) * w + i : static_cast<std::size_t>(i) * w + line;
       out[o] = sum * norm;
       sum += at(i + radius + 1) - at(i - radius);
     }
@@ -32,8 +33,7 @@ std::vector<float> boxPass(const std::vector<float>& in, int w, int h, int radiu
 Mask Mask::fromShape(int width, int height, const std::function<float(Vec)>& distance) {
   Mask m(width, height);
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      m.at(x, y) = std::clamp(0.5f - distance(Vec{x + 0.5f, y + 0.5f}), 0.f, 1.f);
+    for (int x = 0; x < width; ++x) m.at(x, y) = std::clamp(0.5f - distance(Vec{x + 0.5f, y + 0.5f}), 0.f, 1.f);
   return m;
 }
 

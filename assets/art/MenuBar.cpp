@@ -25,10 +25,14 @@ const TextStyle& styleOf(LabelKind kind) {
   static constexpr TextStyle music{"Liberation Sans:bold", 13, 44};
   static constexpr TextStyle command{"Liberation Sans:bold", 15, 38};
   switch (kind) {
-    case LabelKind::GameType: return gameType;
-    case LabelKind::Digit: return digit;
-    case LabelKind::Music: return music;
-    case LabelKind::Command: return command;
+    case LabelKind::GameType:
+      return gameType;
+    case LabelKind::Digit:
+      return digit;
+    case LabelKind::Music:
+      return music;
+    case LabelKind::Command:
+      return command;
   }
   return gameType;
 }
@@ -153,7 +157,8 @@ class BarPainter {
     constexpr float kTop = 21 - kMenuBarTop, kBottom = 46 - kMenuBarTop;
     const Vec centre{place.x + place.w / 2.f, (kTop + kBottom) / 2};
     const Vec half{place.w / 2.f - 2, (kBottom - kTop) / 2};
-    const Mask face = Mask::fromShape(kMenuBarWidth, kMenuBarHeight, [=](Vec p) { return sdf::roundedBox(p, centre, half, 6); });
+    const Mask face =
+        Mask::fromShape(kMenuBarWidth, kMenuBarHeight, [=](Vec p) { return sdf::roundedBox(p, centre, half, 6); });
     const Mask rim = Mask::fromShape(kMenuBarWidth, kMenuBarHeight,
                                      [=](Vec p) { return std::abs(sdf::roundedBox(p, centre, half, 6)) - 0.6f; });
     if (!lit) {

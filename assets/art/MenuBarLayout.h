@@ -23,8 +23,8 @@ struct MenuLabel {
 
 constexpr int kMenuBarWidth = 1000;
 constexpr int kMenuBarHeight = 50;
-constexpr int kMenuBarTop = 1;                     // the bar picture's top in the panel
-constexpr Rect kLevelOverlay{355, 4, 280, 43};     // the level overlay's place in the panel
+constexpr int kMenuBarTop = 1;                  // the bar picture's top in the panel
+constexpr Rect kLevelOverlay{355, 4, 280, 43};  // the level overlay's place in the panel
 
 inline constexpr std::array<MenuLabel, 15> kMenuLabels{{
     {"ImageOnePlayer", "One Player", LabelKind::GameType, {32, 30, 69, 17}, {24, 30, 90, 21}},

@@ -11,7 +11,8 @@ std::uint8_t Palette::nearest(Rgb c) const {
     if (i == transparentIndex) continue;
     const Rgb p = colours[i];
     // Weighted by how strongly the eye sees each channel.
-    const float d = 0.30f * (p.r - c.r) * (p.r - c.r) + 0.59f * (p.g - c.g) * (p.g - c.g) + 0.11f * (p.b - c.b) * (p.b - c.b);
+    const float d =
+        0.30f * (p.r - c.r) * (p.r - c.r) + 0.59f * (p.g - c.g) * (p.g - c.g) + 0.11f * (p.b - c.b) * (p.b - c.b);
     if (d < bestDistance) {
       bestDistance = d;
       best = i;
@@ -33,7 +34,8 @@ std::vector<std::uint8_t> Palette::indexed(const Canvas& canvas, const Mask& opa
 
 void putRamp(Palette& palette, int first, int count, Rgb from, Rgb to) {
   for (int i = 0; i < count; ++i)
-    palette.colours[first + i] = mix(from, to, count == 1 ? 0.f : static_cast<float>(i) / static_cast<float>(count - 1));
+    palette.colours[first + i] =
+        mix(from, to, count == 1 ? 0.f : static_cast<float>(i) / static_cast<float>(count - 1));
 }
 
 }  // namespace art

@@ -8,8 +8,9 @@ namespace assets {
 
 std::span<const std::uint8_t> pictureFile(std::string_view slotName) {
   const auto files = embedded::files();
-  const auto it = std::lower_bound(files.begin(), files.end(), slotName,
-                                   [](const embedded::EmbeddedFile& f, std::string_view name) { return f.name < name; });
+  const auto it =
+      std::lower_bound(files.begin(), files.end(), slotName,
+                       [](const embedded::EmbeddedFile& f, std::string_view name) { return f.name < name; });
   if (it == files.end() || it->name != slotName) return {};
   return it->bytes;
 }

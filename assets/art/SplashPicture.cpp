@@ -24,7 +24,8 @@ Canvas paintSplash(FontBook& fonts) {
   suits.font = "DejaVu Sans";
   suits.pixels = 13;
   suits.glowStrength = 0;
-  paintLettering(splash, fonts, "\u2660  \u2665  \u2666  \u2663", Vec{middle.x, static_cast<float>(ink.bottom() + 14)}, suits);
+  paintLettering(splash, fonts, "\u2660  \u2665  \u2666  \u2663", Vec{middle.x, static_cast<float>(ink.bottom() + 14)},
+                 suits);
   Lettering loading;
   loading.font = "DejaVu Sans";
   loading.pixels = 13;

@@ -45,12 +45,12 @@ void paintStage(Canvas& title) {
   const Rect f = kTitlePictureFrame;
   const Vec centre{f.x + f.w / 2.f, f.y + f.h / 2.f};
   const Mask glow = Mask::fromShape(kWidth, kHeight, [=](Vec p) {
-    return sdf::roundedBox(p, centre, Vec{f.w / 2.f + 10, f.h / 2.f + 10}, 14);
-  }).blurred(12);
+                      return sdf::roundedBox(p, centre, Vec{f.w / 2.f + 10, f.h / 2.f + 10}, 14);
+                    }).blurred(12);
   title.paint(glow, 0, 0, Rgb{150, 130, 255}, 0.35f);
   const Mask shadow = Mask::fromShape(kWidth, kHeight, [=](Vec p) {
-    return sdf::roundedBox(p, centre + Vec{4, 6}, Vec{f.w / 2.f, f.h / 2.f}, 2);
-  }).blurred(4);
+                        return sdf::roundedBox(p, centre + Vec{4, 6}, Vec{f.w / 2.f, f.h / 2.f}, 2);
+                      }).blurred(4);
   title.paint(shadow, 0, 0, Rgb{0, 0, 0}, 0.7f);
   const Mask plate = Mask::fromShape(kWidth, kHeight, [=](Vec p) {
     return sdf::roundedBox(p, centre, Vec{f.w / 2.f + 3, f.h / 2.f + 3}, 3);
@@ -66,7 +66,8 @@ void paintFoundPair(Canvas& title, const Canvas& cardBack, const std::vector<Can
     Vec centre;
     float degrees;
   };
-  const std::array<Lying, 3> cards{{{&cardBack, {760, 448}, -9}, {&faces[11], {858, 402}, 7}, {&faces[11], {900, 478}, -4}}};
+  const std::array<Lying, 3> cards{
+      {{&cardBack, {760, 448}, -9}, {&faces[11], {858, 402}, 7}, {&faces[11], {900, 478}, -4}}};
   const Canvas shadow(kCardWidth, kCardHeight, Rgb{0, 0, 0});
   for (const Lying& c : cards) {
     title.drawRotated(shadow, shape.blurred(3), c.centre + Vec{4, 6}, c.degrees * kDegree, 0.62f);

@@ -25,19 +25,18 @@ Palette starlight() {
   p.transparentIndex = 0;
   p.colours[0] = Rgb{255, 0, 255};  // never painted
   p.colours[1] = Rgb{0, 0, 0};
-  putRamp(p, 2, 4, Rgb{61, 59, 53}, Rgb{244, 236, 214});      // ivory card and its edges
-  putRamp(p, 6, 3, Rgb{70, 10, 18}, Rgb{178, 42, 58});        // crimson back
-  p.colours[9] = Rgb{24, 30, 62};                             // navy medallion
+  putRamp(p, 2, 4, Rgb{61, 59, 53}, Rgb{244, 236, 214});  // ivory card and its edges
+  putRamp(p, 6, 3, Rgb{70, 10, 18}, Rgb{178, 42, 58});    // crimson back
+  p.colours[9] = Rgb{24, 30, 62};                         // navy medallion
   p.colours[10] = Rgb{44, 52, 98};
-  putRamp(p, 11, 9, Rgb{40, 28, 6}, Rgb{255, 250, 230});      // gold light to white
-  putRamp(p, 20, 5, Rgb{10, 40, 60}, Rgb{170, 240, 255});     // cyan light
-  putRamp(p, 25, 4, Rgb{90, 14, 22}, Rgb{236, 60, 74});       // heart red
+  putRamp(p, 11, 9, Rgb{40, 28, 6}, Rgb{255, 250, 230});   // gold light to white
+  putRamp(p, 20, 5, Rgb{10, 40, 60}, Rgb{170, 240, 255});  // cyan light
+  putRamp(p, 25, 4, Rgb{90, 14, 22}, Rgb{236, 60, 74});    // heart red
   p.colours[29] = Rgb{236, 229, 212};
   p.colours[30] = Rgb{253, 250, 242};
   p.colours[31] = Rgb{222, 178, 82};
   return p;
 }
-
 
 struct MiniCard {
   const Canvas* picture;

@@ -77,7 +77,8 @@ void pad(Track& track, const NoteSpec& note) {
 void bass(Track& track, const NoteSpec& note) {
   const double f = note.frequency;
   render(track, note, 0.08, [&](double t) {
-    const double tone = std::sin(kTwoPi * f * t) + 0.25 * std::sin(kTwoPi * 2 * f * t) + 0.08 * std::sin(kTwoPi * 3 * f * t);
+    const double tone =
+        std::sin(kTwoPi * f * t) + 0.25 * std::sin(kTwoPi * 2 * f * t) + 0.08 * std::sin(kTwoPi * 3 * f * t);
     return tone * (0.6 + 0.4 * std::exp(-t / 0.12)) * envelope(t, note.length, 0.006, 0.08);
   });
 }

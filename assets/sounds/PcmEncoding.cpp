@@ -31,7 +31,8 @@ void putSample(std::vector<std::uint8_t>& out, double value, std::uint16_t bits)
     out.push_back(static_cast<std::uint8_t>(std::clamp(std::lround(value * 127) + 128, 0L, 255L)));
     return;
   }
-  const auto v = static_cast<std::uint16_t>(static_cast<std::int16_t>(std::clamp(std::lround(value * 32767), -32767L, 32767L)));
+  const auto v =
+      static_cast<std::uint16_t>(static_cast<std::int16_t>(std::clamp(std::lround(value * 32767), -32767L, 32767L)));
   out.push_back(static_cast<std::uint8_t>(v & 0xFF));
   out.push_back(static_cast<std::uint8_t>(v >> 8));
 }
@@ -50,8 +51,8 @@ snd::Sound encode(Channels channels, const std::string& name, const SoundSetting
   sound.name = name;
   sound.pan = settings.pan;
   sound.volume = settings.volume;
-  sound.format = snd::pcmFormat(static_cast<std::uint16_t>(channels.size()), static_cast<std::uint32_t>(channels[0].rate),
-                                settings.bits);
+  sound.format = snd::pcmFormat(static_cast<std::uint16_t>(channels.size()),
+                                static_cast<std::uint32_t>(channels[0].rate), settings.bits);
   const std::size_t frames = channels[0].samples.size();
   sound.samples.reserve(frames * sound.format.blockAlign);
   for (std::size_t i = 0; i < frames; ++i)

@@ -3,7 +3,8 @@
 namespace synth {
 namespace {
 
-void note(Track& track, Instrument instrument, const Tempo& tempo, double beat, int midi, double beats, double amplitude) {
+void note(Track& track, Instrument instrument, const Tempo& tempo, double beat, int midi, double beats,
+          double amplitude) {
   instrument(track, {tempo.at(beat), frequencyOf(midi), tempo.at(beats), amplitude});
 }
 

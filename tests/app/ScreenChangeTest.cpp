@@ -53,33 +53,26 @@ TEST_P(GameStart, LaysOutTheBoardForTheChosenGame) {
   }
   EXPECT_EQ(ui.RaGrCards->itemIndex(), c.cardsPerSet - 2);
   const auto sounds = h.sound.take();
-  const std::vector<SoundRequest> start{{"Play", snd::Click},
-                                        {"Replay", snd::GameMusic},
-                                        {"Stop", snd::TitleMusic},
-                                        {"Replay", snd::SceneChange}};
+  const std::vector<SoundRequest> start{
+      {"Play", snd::Click}, {"Replay", snd::GameMusic}, {"Stop", snd::TitleMusic}, {"Replay", snd::SceneChange}};
   ASSERT_GE(sounds.size(), start.size());
   EXPECT_EQ(std::vector<SoundRequest>(sounds.end() - 4, sounds.end()), start);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AllGames, GameStart,
-    ::testing::Values(GameStartCase{1, 2, 1, 2, "One Player - 2 Cards", 29},
-                      GameStartCase{1, 3, 1, 3, "One Player - 3 Cards", 28},
-                      GameStartCase{1, 4, 1, 4, "One Player - 4 Cards", 29},
-                      GameStartCase{1, 5, 1, 5, "One Player - 5 Cards", 26},
-                      GameStartCase{1, 6, 1, 6, "One Player - 6 Cards", 25},
-                      GameStartCase{1, 7, 1, 7, "One Player - 7 Cards", 29},
-                      GameStartCase{3, 2, 2, 2, "Two Players - 2 Cards", 29},
-                      GameStartCase{3, 3, 2, 3, "Two Players - 3 Cards", 28},
-                      GameStartCase{3, 4, 2, 4, "Two Players - 4 Cards", 29},
-                      GameStartCase{3, 5, 2, 5, "Two Players - 5 Cards", 26},
-                      GameStartCase{3, 6, 2, 6, "Two Players - 6 Cards", 25},
-                      GameStartCase{3, 7, 2, 7, "Two Players - 7 Cards", 29},
-                      GameStartCase{2, 1, 3, 2, "Player Against Computer Game (beginner) - 2 Cards", 29},
-                      GameStartCase{2, 2, 3, 2, "Player Against Computer Game (beginner/average) - 2 Cards", 29},
-                      GameStartCase{2, 3, 3, 2, "Player Against Computer Game (average) - 2 Cards", 29},
-                      GameStartCase{2, 4, 3, 2, "Player Against Computer Game (average/professional) - 2 Cards", 29},
-                      GameStartCase{2, 5, 3, 2, "Player Against Computer Game (professional) - 2 Cards", 29}),
+    ::testing::Values(
+        GameStartCase{1, 2, 1, 2, "One Player - 2 Cards", 29}, GameStartCase{1, 3, 1, 3, "One Player - 3 Cards", 28},
+        GameStartCase{1, 4, 1, 4, "One Player - 4 Cards", 29}, GameStartCase{1, 5, 1, 5, "One Player - 5 Cards", 26},
+        GameStartCase{1, 6, 1, 6, "One Player - 6 Cards", 25}, GameStartCase{1, 7, 1, 7, "One Player - 7 Cards", 29},
+        GameStartCase{3, 2, 2, 2, "Two Players - 2 Cards", 29}, GameStartCase{3, 3, 2, 3, "Two Players - 3 Cards", 28},
+        GameStartCase{3, 4, 2, 4, "Two Players - 4 Cards", 29}, GameStartCase{3, 5, 2, 5, "Two Players - 5 Cards", 26},
+        GameStartCase{3, 6, 2, 6, "Two Players - 6 Cards", 25}, GameStartCase{3, 7, 2, 7, "Two Players - 7 Cards", 29},
+        GameStartCase{2, 1, 3, 2, "Player Against Computer Game (beginner) - 2 Cards", 29},
+        GameStartCase{2, 2, 3, 2, "Player Against Computer Game (beginner/average) - 2 Cards", 29},
+        GameStartCase{2, 3, 3, 2, "Player Against Computer Game (average) - 2 Cards", 29},
+        GameStartCase{2, 4, 3, 2, "Player Against Computer Game (average/professional) - 2 Cards", 29},
+        GameStartCase{2, 5, 3, 2, "Player Against Computer Game (professional) - 2 Cards", 29}),
     [](const auto& info) {
       return "Type" + std::to_string(info.param.gameType) + "Digit" + std::to_string(info.param.digit);
     });

@@ -56,7 +56,8 @@ class PanelView {
  private:
   void lay(const tk::Image& picture, int left, int top) {
     for (int y = 0; y < picture.height; ++y)
-      for (int x = 0; x < picture.width; ++x) pixels_[static_cast<std::size_t>(top + y) * 1000 + left + x] = picture.pixel(x, y);
+      for (int x = 0; x < picture.width; ++x)
+        pixels_[static_cast<std::size_t>(top + y) * 1000 + left + x] = picture.pixel(x, y);
   }
   std::vector<std::uint32_t> pixels_;
 };

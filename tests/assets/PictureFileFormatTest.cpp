@@ -2,7 +2,6 @@
 // 32-colour global palette, a transparent colour and "leave in place" on every frame, looping
 // for ever.
 #include <gif_lib.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,7 +18,9 @@ namespace {
 std::uint32_t u32(std::span<const std::uint8_t> b, std::size_t at) {
   return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
 }
-std::uint16_t u16(std::span<const std::uint8_t> b, std::size_t at) { return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8); }
+std::uint16_t u16(std::span<const std::uint8_t> b, std::size_t at) {
+  return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
+}
 
 bool isGif(std::string_view slot) { return slot == "Imagenoise" || slot == "imageanim" || slot == "Imagepil"; }
 
@@ -31,15 +32,15 @@ TEST(PictureFileFormat, BitmapsAreUncompressedTwentyFourBitWithPaddedBottomUpRow
     ASSERT_GE(b.size(), 54u);
     EXPECT_EQ(b[0], 'B');
     EXPECT_EQ(b[1], 'M');
-    EXPECT_EQ(u32(b, 2), b.size());   // file size
-    EXPECT_EQ(u32(b, 10), 54u);       // pixels right after the headers
-    EXPECT_EQ(u32(b, 14), 40u);       // BITMAPINFOHEADER
+    EXPECT_EQ(u32(b, 2), b.size());  // file size
+    EXPECT_EQ(u32(b, 10), 54u);      // pixels right after the headers
+    EXPECT_EQ(u32(b, 14), 40u);      // BITMAPINFOHEADER
     const std::int32_t width = static_cast<std::int32_t>(u32(b, 18)), height = static_cast<std::int32_t>(u32(b, 22));
     EXPECT_GT(width, 0);
-    EXPECT_GT(height, 0);             // bottom-up
-    EXPECT_EQ(u16(b, 26), 1);         // planes
-    EXPECT_EQ(u16(b, 28), 24);        // bits per pixel
-    EXPECT_EQ(u32(b, 30), 0u);        // BI_RGB
+    EXPECT_GT(height, 0);       // bottom-up
+    EXPECT_EQ(u16(b, 26), 1);   // planes
+    EXPECT_EQ(u16(b, 28), 24);  // bits per pixel
+    EXPECT_EQ(u32(b, 30), 0u);  // BI_RGB
     const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
     EXPECT_EQ(b.size(), 54 + stride * static_cast<std::size_t>(height));
   }
@@ -90,12 +91,13 @@ TEST_P(GifFile, IsGif89aWithAThirtyTwoColourGlobalPalette) {
   EXPECT_EQ(std::string(bytes_.begin(), bytes_.begin() + 6), "GIF89a");
   ASSERT_NE(gif_->SColorMap, nullptr);
   EXPECT_EQ(gif_->SColorMap->ColorCount, 32);
-  for (int i = 0; i < gif_->ImageCount; ++i) EXPECT_EQ(gif_->SavedImages[i].ImageDesc.ColorMap, nullptr) << "frame " << i;
+  for (int i = 0; i < gif_->ImageCount; ++i)
+    EXPECT_EQ(gif_->SavedImages[i].ImageDesc.ColorMap, nullptr) << "frame " << i;
 }
 
 TEST_P(GifFile, LoopsForEver) {
   // Application extension "NETSCAPE2.0" with sub-block 1 and loop count 0.
-  static constexpr std::array<std::uint8_t, 19> kLoop{0x21, 0xFF, 11, 'N', 'E', 'T', 'S', 'C', 'A', 'P',
+  static constexpr std::array<std::uint8_t, 19> kLoop{0x21, 0xFF, 11,  'N', 'E', 'T', 'S', 'C', 'A', 'P',
                                                       'E',  '2',  '.', '0', 3,   1,   0,   0,   0};
   EXPECT_NE(std::search(bytes_.begin(), bytes_.end(), kLoop.begin(), kLoop.end()), bytes_.end());
 }

@@ -146,8 +146,7 @@ TEST_F(Computer, AWholeGameEndsWithAResultAndNoComputerTurnAfterTheLastPair) {
   EXPECT_FALSE(h.ui().TimerComp->enabled());
   const int a = std::stoi(h.ui().ScOne->caption()), b = std::stoi(h.ui().ScTwo->caption());
   EXPECT_EQ(a + b, 14);
-  EXPECT_EQ(h.ui().SpelPanel->caption(),
-            a > b ? "Winner: Player One!" : a < b ? "Winner: Computer!" : "No Winner!");
+  EXPECT_EQ(h.ui().SpelPanel->caption(), a > b ? "Winner: Player One!" : a < b ? "Winner: Computer!" : "No Winner!");
   EXPECT_TRUE(h.ui().SpelPanel->enabled());
 }
 

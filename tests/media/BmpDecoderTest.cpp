@@ -1,19 +1,20 @@
-#include "media/BmpDecoder.h"
-
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstdint>
 #include <ostream>
-#include <string>
 #include <stdexcept>
+#include <string>
 #include <vector>
+
+#include "media/BmpDecoder.h"
 
 namespace {
 
 // A 3 x 2 bitmap, 24 bits per pixel. Rows are stored bottom-up, each padded to 12 bytes.
 // Top row:    red, green, blue.   Bottom row: white, black, (10, 20, 30).
 std::vector<std::uint8_t> threeByTwo() {
+  // clang-format off
   return {
       'B', 'M', 78, 0, 0, 0,  // signature, file size 54 + 24
       0, 0, 0, 0,             // reserved
@@ -31,6 +32,7 @@ std::vector<std::uint8_t> threeByTwo() {
       // top row: red, green, blue, padding
       0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0,
   };
+  // clang-format on
 }
 
 TEST(BmpDecoder, ReadsBottomUpRowsIntoOpaqueTopDownPixels) {
@@ -50,7 +52,8 @@ TEST(BmpDecoder, ReadsBottomUpRowsIntoOpaqueTopDownPixels) {
 TEST(BmpDecoder, ReadsTopDownRowsWhenTheHeightIsNegative) {
   std::vector<std::uint8_t> bytes = threeByTwo();
   const std::int32_t minusTwo = -2;
-  for (int i = 0; i < 4; ++i) bytes[22 + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(minusTwo) >> (8 * i));
+  for (int i = 0; i < 4; ++i)
+    bytes[22 + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(minusTwo) >> (8 * i));
   const tk::Image image = media::decodeBmp(bytes);
   EXPECT_EQ(image.height, 2);
   EXPECT_EQ(image.pixel(0, 0), 0xFFFFFFFFu);  // the first stored row is now the top

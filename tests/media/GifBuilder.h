@@ -7,9 +7,9 @@
 struct TestFrame {
   int left = 0, top = 0, width = 0, height = 0;
   std::vector<std::uint8_t> indices;
-  int delayCs = 0;            // centiseconds
-  int transparent = -1;       // palette index, or -1 for none
-  int disposal = 1;           // 1 leave in place, 2 restore background, 3 restore previous
+  int delayCs = 0;       // centiseconds
+  int transparent = -1;  // palette index, or -1 for none
+  int disposal = 1;      // 1 leave in place, 2 restore background, 3 restore previous
 };
 
 // Palette: 0 black, 1 red, 2 green, 3 blue.

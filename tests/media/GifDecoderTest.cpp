@@ -1,11 +1,10 @@
-#include "media/GifDecoder.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <vector>
 
 #include "GifBuilder.h"
+#include "media/GifDecoder.h"
 
 namespace {
 
@@ -42,10 +41,9 @@ TEST(GifDecoder, CompositesFramesLeftInPlaceAndConvertsDelays) {
 
 TEST(GifDecoder, RestoresBackgroundOrPreviousPictureAfterAFrameThatAsksForIt) {
   std::vector<TestFrame> frames{
-      TestFrame{0, 0, 2, 1, {1, 1}, 10, -1, 1},
-      TestFrame{1, 0, 1, 1, {3}, 10, -1, 2},  // cleared once shown
-      TestFrame{0, 0, 1, 1, {2}, 10, -1, 3},  // undone once shown
-      TestFrame{0, 0, 1, 1, {0}, 10, 0, 1},   // all transparent: shows what is left
+      TestFrame{0, 0, 2, 1, {1, 1}, 10, -1, 1}, TestFrame{1, 0, 1, 1, {3}, 10, -1, 2},  // cleared once shown
+      TestFrame{0, 0, 1, 1, {2}, 10, -1, 3},                                            // undone once shown
+      TestFrame{0, 0, 1, 1, {0}, 10, 0, 1},  // all transparent: shows what is left
   };
   const tk::Image image = media::decodeGif(buildGif(2, 1, frames));
   ASSERT_EQ(image.frames.size(), 4u);
@@ -65,9 +63,9 @@ TEST(GifDecoder, RejectsMalformedInput) {
       {},
       {'G', 'I', 'F'},
       {'P', 'N', 'G', '8', '9', 'a', 3, 0, 2, 0, 0, 0, 0},
-      std::vector<std::uint8_t>(good.begin(), good.begin() + 13),       // screen only, no palette
-      std::vector<std::uint8_t>(good.begin(), good.begin() + 40),       // cut inside the first frame
-      std::vector<std::uint8_t>(good.begin(), good.end() - 10),         // cut inside the last frame
+      std::vector<std::uint8_t>(good.begin(), good.begin() + 13),  // screen only, no palette
+      std::vector<std::uint8_t>(good.begin(), good.begin() + 40),  // cut inside the first frame
+      std::vector<std::uint8_t>(good.begin(), good.end() - 10),    // cut inside the last frame
   };
   for (const auto& bytes : bad) EXPECT_THROW(media::decodeGif(bytes), std::runtime_error) << bytes.size() << " bytes";
 }
@@ -75,12 +73,11 @@ TEST(GifDecoder, RejectsMalformedInput) {
 TEST(GifDecoder, RejectsAPixelOutsideThePalette) {
   // A 1 x 1 GIF whose only pixel is index 3 of a 2-colour palette.
   const std::vector<std::uint8_t> bytes{
-      'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0,
-      0x80, 0, 0,                            // global palette of 2 colours
-      0, 0, 0, 255, 255, 255,                // black, white
-      0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0,       // the frame: 1 x 1 at 0, 0
-      2,                                     // LZW starts with 3-bit codes
-      2, 0x5C, 0x01, 0,                      // clear (4), pixel 3, end (5)
+      'G',  'I',  'F',  '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0,  // global palette of 2 colours
+      0,    0,    0,    255, 255, 255,                          // black, white
+      0x2C, 0,    0,    0,   0,   1,   0, 1, 0, 0,              // the frame: 1 x 1 at 0, 0
+      2,                                                        // LZW starts with 3-bit codes
+      2,    0x5C, 0x01, 0,                                      // clear (4), pixel 3, end (5)
       0x3B,
   };
   EXPECT_THROW(media::decodeGif(bytes), std::runtime_error);

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "AllocationProbe.h"
 #include "LibraryBytes.h"
@@ -34,10 +33,13 @@ TEST(BoundedAllocation, HugeSampleLength) {
 }
 
 TEST(BoundedAllocation, HugeSampleLengthInAFile) {
-  const auto path = std::filesystem::temp_directory_path() / ("zandrevo-allocation-" + std::to_string(getpid()) + ".sdl");
+  const auto path =
+      std::filesystem::temp_directory_path() / ("zandrevo-allocation-" + std::to_string(getpid()) + ".sdl");
   const Bytes file = fileHeader("SL10", 1) + entryHeader({}, 0x7FFFFFFF) + Bytes(64, 1);
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-  EXPECT_LT(peakAllocatedDuring([&] { readSoundLibraryFile(path.string()); }), 64u * 1024);  // the stream's own buffer included
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  EXPECT_LT(peakAllocatedDuring([&] { readSoundLibraryFile(path.string()); }),
+            64u * 1024);  // the stream's own buffer included
   std::filesystem::remove(path);
 }
 

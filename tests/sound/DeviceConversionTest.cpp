@@ -42,8 +42,8 @@ TEST(DeviceConversion, HalfRateIsInterpolatedLinearly) {
 
 TEST(DeviceConversion, QuarterRateFillsThreeStepsBetweenFrames) {
   const Sound s = soundOf(pcmFormat(1, 11025, 8), {0x80, 0x84});  // 0, 1024
-  EXPECT_EQ(convertToDeviceFormat(s), (Samples{0, 0, 256, 256, 512, 512, 768, 768, 1024, 1024, 1024, 1024, 1024,
-                                               1024, 1024, 1024}));
+  EXPECT_EQ(convertToDeviceFormat(s),
+            (Samples{0, 0, 256, 256, 512, 512, 768, 768, 1024, 1024, 1024, 1024, 1024, 1024, 1024, 1024}));
 }
 
 TEST(DeviceConversion, FrameCountFollowsTheRate) {

@@ -21,7 +21,9 @@ class MutexLock final : public AudioLock {
 };
 
 // Sounds that hold one value each, with lengths that end and wrap at odd places.
-Sound constant(std::int16_t value, std::size_t frames) { return deviceSound(std::vector<std::int16_t>(2 * frames, value)); }
+Sound constant(std::int16_t value, std::size_t frames) {
+  return deviceSound(std::vector<std::int16_t>(2 * frames, value));
+}
 
 // Every sum of a subset of `values`.
 std::vector<bool> reachableSums(std::initializer_list<int> values, int limit) {

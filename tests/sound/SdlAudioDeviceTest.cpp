@@ -1,8 +1,8 @@
 // The real SDL audio device. SDL's disk driver writes what the callback produced to a file in
 // real time, so these tests poll that file (with a generous limit) instead of using a virtual clock.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,7 +12,6 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
-#include <unistd.h>
 
 #include "TestSounds.h"
 #include "platform/audio/SoundOutput.h"

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
-
-#include <unistd.h>
 
 #include "LibraryBytes.h"
 #include "sound/SoundLibrary.h"
@@ -57,8 +56,7 @@ const char* const kStream = "Stream read error";
 INSTANTIATE_TEST_SUITE_P(
     Reader, MalformedLibrary,
     testing::Values(
-        Malformed{"empty file", {}, kStream},
-        Malformed{"signature cut short", {'S', 'L', '1'}, kStream},
+        Malformed{"empty file", {}, kStream}, Malformed{"signature cut short", {'S', 'L', '1'}, kStream},
         Malformed{"no count", {'S', 'L', '1', '0'}, kStream},
         Malformed{"count cut short", {'S', 'L', '1', '0', 1, 0}, kStream},
         Malformed{"wrong signature", fileHeader("SL11", 1) + entryHeader({}, 4) + kFourSamples, kNotLibrary},
@@ -113,8 +111,8 @@ TEST(Reader, ReadsEveryFieldOfAnEntry) {
   f.pan = -300;
   f.volume = -1200;
   const Bytes samples = {0x80, 0x81, 0x7F, 0x00, 0xFF, 0x10};
-  const auto sounds = readSoundLibrary(fileHeader("SL10", 2) + entryHeader({}, 4) + kFourSamples +
-                                       entryHeader(f, 6) + samples);
+  const auto sounds =
+      readSoundLibrary(fileHeader("SL10", 2) + entryHeader({}, 4) + kFourSamples + entryHeader(f, 6) + samples);
   ASSERT_EQ(sounds.size(), 2u);
   const Sound& s = sounds[1];
   EXPECT_EQ(s.format, (WaveFormat{1, 2, 22050, 44100, 2, 8, 0}));

@@ -122,15 +122,15 @@ TEST_P(StoredGain, ScalesTheSamples) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Player, StoredGain,
-                         testing::Values(Gain{0, 0, 10000, 10000},         // full volume, centre
-                                         Gain{0, -600, 5012, 5012},        // -6 dB: 0.501187
-                                         Gain{0, -2000, 1000, 1000},       // -20 dB
-                                         Gain{0, -10000, 0, 0},            // silence
-                                         Gain{-2000, 0, 10000, 1000},      // left: the right channel loses 20 dB
-                                         Gain{2000, 0, 1000, 10000},       // right: the left channel loses 20 dB
-                                         Gain{-10000, 0, 10000, 0},        // fully left
-                                         Gain{1000, -1000, 1000, 3162},    // both: -20 dB left, -10 dB right
-                                         Gain{-5000, -6000, 10, 0}),       // -60 dB left, beyond -100 dB right
+                         testing::Values(Gain{0, 0, 10000, 10000},       // full volume, centre
+                                         Gain{0, -600, 5012, 5012},      // -6 dB: 0.501187
+                                         Gain{0, -2000, 1000, 1000},     // -20 dB
+                                         Gain{0, -10000, 0, 0},          // silence
+                                         Gain{-2000, 0, 10000, 1000},    // left: the right channel loses 20 dB
+                                         Gain{2000, 0, 1000, 10000},     // right: the left channel loses 20 dB
+                                         Gain{-10000, 0, 10000, 0},      // fully left
+                                         Gain{1000, -1000, 1000, 3162},  // both: -20 dB left, -10 dB right
+                                         Gain{-5000, -6000, 10, 0}),     // -60 dB left, beyond -100 dB right
                          [](const testing::TestParamInfo<Gain>& info) {
                            const auto signed_ = [](int v) { return (v < 0 ? "m" : "") + std::to_string(std::abs(v)); };
                            return "pan_" + signed_(info.param.pan) + "_volume_" + signed_(info.param.volume);
