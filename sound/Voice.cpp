@@ -1,5 +1,6 @@
 #include "sound/Voice.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "sound/ChannelGains.h"
@@ -8,12 +9,11 @@
 namespace snd {
 namespace {
 
-// Clips to 16 bits and rounds half away from zero, without branches: audio changes sign
-// too often for a branch on it to be predicted.
+// Rounds half away from zero and clips to 16 bits, without branches: audio changes sign too
+// often for a branch on it to be predicted. Rounding before clipping gives the same result as
+// clipping first; `value` never leaves the int32 range, as the gains are at most 1.
 std::int32_t toSample(double value) {
-  const double low = value < -32768.0 ? -32768.0 : value;
-  const double clipped = low > 32767.0 ? 32767.0 : low;
-  return static_cast<std::int32_t>(clipped + std::copysign(0.5, clipped));
+  return std::clamp(static_cast<std::int32_t>(value + std::copysign(0.5, value)), -32768, 32767);
 }
 
 // One channel of a stored frame on the 16-bit scale: 8-bit samples are unsigned around 128,
@@ -25,6 +25,22 @@ double sampleOf(const std::uint8_t* frame, int channel) {
     return (at[0] - 128) * 256;
   else
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(at[0] | (at[1] << 8)));
+}
+
+// One device frame interpolated between the source frames `a` and `b`, `phase` / 44100 of the way.
+template <int Bits, int Channels>
+[[gnu::always_inline]] inline double interpolated(const std::uint8_t* a, const std::uint8_t* b, double phase,
+                                                  int channel) {
+  const double from = sampleOf<Bits, Channels>(a, channel);
+  return from * kDeviceRate + (sampleOf<Bits, Channels>(b, channel) - from) * phase;
+}
+
+// One device frame interpolated between the source frames `a` and `b`, `phase` / 44100 of the way.
+template <int Bits, int Channels>
+[[gnu::always_inline]] inline void mixFrame(const std::uint8_t* a, const std::uint8_t* b, double phase,
+                                            const double (&scale)[kDeviceChannels], std::int32_t* to) {
+  for (int channel = 0; channel < kDeviceChannels; ++channel)
+    to[channel] += toSample(interpolated<Bits, Channels>(a, b, phase, channel) * scale[channel]);
 }
 
 }  // namespace
@@ -79,25 +95,56 @@ void Voice::advance() {
   }
 }
 
+// Device frames from here on whose source frame lies before the last one, so that the frame
+// after it is there to interpolate towards.
+std::size_t Voice::framesBeforeLast() const {
+  const std::uint64_t rate = static_cast<std::uint64_t>(step_) * kDeviceRate + stepFraction_;
+  const std::uint64_t now = static_cast<std::uint64_t>(frame_) * kDeviceRate + phase_;
+  const std::uint64_t lastStart = static_cast<std::uint64_t>(frames_ - 1) * kDeviceRate;
+  return now < lastStart ? static_cast<std::size_t>((lastStart - now + rate - 1) / rate) : 0;
+}
+
 // Linear interpolation between each source frame and the next, exact on a scale of 44100 times
-// the sample value; `scale_` takes that factor and the gain off. Past the last frame a loop
-// interpolates towards its first frame, a single play holds the last.
+// the sample value; `scale_` takes that factor and the gain off. Most frames go through the
+// plain run; from the last source frame on, a loop interpolates towards its first frame and a
+// single play holds the last.
 template <int Bits, int Channels>
 void Voice::mixFrames(std::int32_t* to, std::size_t frames) {
   constexpr std::size_t kFrameBytes = Bits / 8 * Channels;
-  const std::size_t last = frames_ - 1;
-  for (std::size_t done = 0; done < frames && playing(); ++done, to += kDeviceChannels) {
-    const std::size_t next = frame_ < last ? frame_ + 1 : (looping() ? 0 : last);
-    const std::uint8_t* a = data_ + frame_ * kFrameBytes;
-    const std::uint8_t* b = data_ + next * kFrameBytes;
-    const double phase = phase_;
-    for (int channel = 0; channel < kDeviceChannels; ++channel) {
-      const double from = sampleOf<Bits, Channels>(a, channel);
-      const double value = from * kDeviceRate + (sampleOf<Bits, Channels>(b, channel) - from) * phase;
-      to[channel] += toSample(value * scale_[channel]);
+  while (frames > 0 && playing()) {
+    const std::size_t run = std::min(frames, framesBeforeLast());
+    if (run > 0) {
+      mixRun<Bits, Channels>(to, run);
+      to += kDeviceChannels * run;
+      frames -= run;
+      continue;
     }
+    const std::uint8_t* a = data_ + frame_ * kFrameBytes;
+    const std::uint8_t* b = looping() ? data_ : a;
+    mixFrame<Bits, Channels>(a, b, phase_, scale_, to);
+    to += kDeviceChannels;
+    --frames;
     advance();
   }
+}
+
+// `count` frames that stay before the last source frame: no end and no wrap to watch for.
+template <int Bits, int Channels>
+void Voice::mixRun(std::int32_t* to, std::size_t count) {
+  constexpr std::size_t kFrameBytes = Bits / 8 * Channels;
+  std::size_t frame = frame_;
+  std::uint32_t phase = phase_;
+  for (std::size_t i = 0; i < count; ++i, to += kDeviceChannels) {
+    const std::uint8_t* a = data_ + frame * kFrameBytes;
+    mixFrame<Bits, Channels>(a, a + kFrameBytes, phase, scale_, to);
+    phase += stepFraction_;
+    frame += step_;
+    const bool carry = phase >= kDeviceRate;
+    phase -= carry ? kDeviceRate : 0;
+    frame += carry;
+  }
+  frame_ = frame;
+  phase_ = phase;
 }
 
 }  // namespace snd

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 
+#include "sound/DeviceFormat.h"
 #include "sound/Sound.h"
 
 namespace snd {
@@ -39,6 +40,9 @@ class Voice {
 
   template <int Bits, int Channels>
   void mixFrames(std::int32_t* to, std::size_t frames);
+  template <int Bits, int Channels>
+  void mixRun(std::int32_t* to, std::size_t count);
+  std::size_t framesBeforeLast() const;
   static MixFrames mixFramesFor(const WaveFormat& format);
   void advance();
 
@@ -48,7 +52,7 @@ class Voice {
   MixFrames mixFrames_;
   std::uint32_t step_;          // whole source frames per device frame
   std::uint32_t stepFraction_;  // and the 1/44100 parts beyond them
-  double scale_[2];             // channel gain over 44100, the scale of the interpolation sums
+  double scale_[kDeviceChannels];           // channel gain over 44100, the scale of the interpolation sums
 
   std::size_t frame_ = 0;
   std::uint32_t phase_ = 0;  // 0 .. 44099
