@@ -76,8 +76,7 @@ void Voice::playLooped() { state_ = State::Looping; }
 
 void Voice::mixInto(std::span<std::int32_t> mix) { (this->*mixFrames_)(mix.data(), mix.size() / 2); }
 
-// Moves on by one device frame. At the end a single play stops and rewinds; a loop carries its
-// phase over into the start, so the loop lasts exactly the sound's length.
+// Moves on by one device frame.
 void Voice::advance() {
   phase_ += stepFraction_;
   frame_ += step_;
@@ -85,6 +84,12 @@ void Voice::advance() {
     phase_ -= kDeviceRate;
     ++frame_;
   }
+  passTheEnd();
+}
+
+// Past the last frame a single play stops and rewinds; a loop carries its phase over into the
+// start, so the loop lasts exactly the sound's length.
+void Voice::passTheEnd() {
   if (frame_ < frames_) return;
   if (state_ == State::Looping) {
     frame_ %= frames_;
@@ -117,6 +122,7 @@ void Voice::mixFrames(std::int32_t* to, std::size_t frames) {
       mixRun<Bits, Channels>(to, run);
       to += kDeviceChannels * run;
       frames -= run;
+      passTheEnd();  // above 88200 Hz a step can go from before the last frame to beyond it
       continue;
     }
     const std::uint8_t* a = data_ + frame_ * kFrameBytes;

@@ -45,6 +45,7 @@ class Voice {
   std::size_t framesBeforeLast() const;
   static MixFrames mixFramesFor(const WaveFormat& format);
   void advance();
+  void passTheEnd();
 
   SharedSound sound_;
   const std::uint8_t* data_;
