@@ -109,7 +109,8 @@ class LibraryReading {
     for (std::size_t done = 0; done < old.size();) {
       const std::size_t count = std::min(piece.size(), old.size() - done);
       in_.read(piece.data(), count);
-      if (!std::equal(piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(count), old.begin() + static_cast<std::ptrdiff_t>(done))) {
+      if (!std::equal(piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(count),
+                      old.begin() + static_cast<std::ptrdiff_t>(done))) {
         sound.samples.resize(old.size());
         std::copy_n(old.begin(), done, sound.samples.begin());
         std::copy_n(piece.begin(), count, sound.samples.begin() + static_cast<std::ptrdiff_t>(done));

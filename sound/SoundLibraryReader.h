@@ -17,7 +17,8 @@
 namespace snd {
 
 // Parses a whole library held in memory. Bytes after the last sound are ignored.
-std::vector<SharedSound> readSoundLibrary(std::span<const std::uint8_t> bytes, std::span<const SharedSound> previous = {},
+std::vector<SharedSound> readSoundLibrary(std::span<const std::uint8_t> bytes,
+                                          std::span<const SharedSound> previous = {},
                                           std::size_t sampleByteLimit = kLibrarySampleByteLimit);
 
 // Reads the file once, straight into the sounds; a file that cannot be opened gives

@@ -51,9 +51,9 @@ class Voice {
   const std::uint8_t* data_;
   std::size_t frames_;
   MixFrames mixFrames_;
-  std::uint32_t step_;          // whole source frames per device frame
-  std::uint32_t stepFraction_;  // and the 1/44100 parts beyond them
-  double scale_[kDeviceChannels];           // channel gain over 44100, the scale of the interpolation sums
+  std::uint32_t step_;             // whole source frames per device frame
+  std::uint32_t stepFraction_;     // and the 1/44100 parts beyond them
+  double scale_[kDeviceChannels];  // channel gain over 44100, the scale of the interpolation sums
 
   std::size_t frame_ = 0;
   std::uint32_t phase_ = 0;  // 0 .. 44099

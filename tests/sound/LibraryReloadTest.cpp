@@ -38,15 +38,15 @@ TEST_P(Reload, TakesOverOnlyWhatDidNotChange) {
   EXPECT_EQ(after[0]->name, sounds[0].name);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reader, Reload,
-    testing::Values(Change{"first_byte", [](Sound& s) { s.samples[0] ^= 1; }},
-                    Change{"byte_in_a_later_piece", [](Sound& s) { s.samples[20000] ^= 0x80; }},
-                    Change{"last_byte", [](Sound& s) { s.samples.back() ^= 1; }},
-                    Change{"length", [](Sound& s) { s.samples.pop_back(); }},
-                    Change{"pan", [](Sound& s) { s.pan = 300; }}, Change{"name", [](Sound& s) { s.name = "other"; }},
-                    Change{"rate", [](Sound& s) { s.format = pcmFormat(1, 11025, 8); }}),
-    [](const testing::TestParamInfo<Change>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Reader, Reload,
+                         testing::Values(Change{"first_byte", [](Sound& s) { s.samples[0] ^= 1; }},
+                                         Change{"byte_in_a_later_piece", [](Sound& s) { s.samples[20000] ^= 0x80; }},
+                                         Change{"last_byte", [](Sound& s) { s.samples.back() ^= 1; }},
+                                         Change{"length", [](Sound& s) { s.samples.pop_back(); }},
+                                         Change{"pan", [](Sound& s) { s.pan = 300; }},
+                                         Change{"name", [](Sound& s) { s.name = "other"; }},
+                                         Change{"rate", [](Sound& s) { s.format = pcmFormat(1, 11025, 8); }}),
+                         [](const testing::TestParamInfo<Change>& info) { return std::string(info.param.what); });
 
 TEST(Reader, ReloadOfTheSameFileHoldsNothingNew) {
   const Bytes file = writeSoundLibrary(twoSounds());
@@ -85,8 +85,9 @@ class SampleLimit : public testing::Test {
 
 TEST_F(SampleLimit, SoundsBeyondItKeepTheirPlacesButNotTheirSamples) {
   const WaveFormat f = pcmFormat(1, 44100, 8);
-  limited.loadFromBytes(writeSoundLibrary(std::vector<Sound>{soundOf(f, patternBytes(600)), soundOf(f, patternBytes(400)),
-                                                             soundOf(f, patternBytes(1)), soundOf(f, patternBytes(2))}));
+  limited.loadFromBytes(
+      writeSoundLibrary(std::vector<Sound>{soundOf(f, patternBytes(600)), soundOf(f, patternBytes(400)),
+                                           soundOf(f, patternBytes(1)), soundOf(f, patternBytes(2))}));
   ASSERT_EQ(limited.sounds().size(), 4u);
   EXPECT_NE(limited.sounds()[1], nullptr);  // exactly at the limit
   EXPECT_EQ(limited.sounds()[2], nullptr);
@@ -99,7 +100,8 @@ TEST_F(SampleLimit, AttachingFailsAndKeepsTheVoicesPlaying) {
   EXPECT_EQ(render(player, 1), (std::vector<std::int16_t>{7, 7}));
 
   const WaveFormat f = pcmFormat(1, 100, 8);
-  limited.loadFromBytes(writeSoundLibrary(std::vector<Sound>{soundOf(f, patternBytes(900)), soundOf(f, patternBytes(200))}));
+  limited.loadFromBytes(
+      writeSoundLibrary(std::vector<Sound>{soundOf(f, patternBytes(900)), soundOf(f, patternBytes(200))}));
   EXPECT_EQ(attachError(), "CreateSoundBuffer Failed");
   EXPECT_EQ(player.voiceCount(), 1u);
   EXPECT_EQ(render(player, 3), (std::vector<std::int16_t>{8, 8, 9, 9, 0, 0}));

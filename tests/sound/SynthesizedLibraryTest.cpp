@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "TestSounds.h"
 #include "ReferenceConversion.h"
+#include "TestSounds.h"
 
 namespace snd::test {
 namespace {

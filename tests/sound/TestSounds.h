@@ -29,7 +29,8 @@ inline Sound deviceSound(const std::vector<std::int16_t>& interleaved, std::int3
   return s;
 }
 
-inline Sound soundOf(WaveFormat format, std::vector<std::uint8_t> bytes, std::int32_t pan = 0, std::int32_t volume = 0) {
+inline Sound soundOf(WaveFormat format, std::vector<std::uint8_t> bytes, std::int32_t pan = 0,
+                     std::int32_t volume = 0) {
   Sound s;
   s.format = format;
   s.pan = pan;
