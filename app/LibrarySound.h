@@ -13,12 +13,9 @@ namespace app {
 class LibrarySound final : public SoundComponents {
  public:
   void LoadFromFile(const std::string& fileName) override { library_.loadFromFile(fileName); }
-  // The player keeps its own copy of every sound, so the file's contents are let go after attaching.
-  void AttachLibrary() override {
-    snd::SoundLibrary attached = std::move(library_);
-    library_ = snd::SoundLibrary();
-    output().player().attach(attached);
-  }
+  // The voices share the library's sounds; the library keeps them so that the next load takes
+  // over the sounds that did not change instead of holding them twice.
+  void AttachLibrary() override { output().player().attach(library_); }
   snd::SoundPlayer& player() override { return output().player(); }
 
  private:

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     const auto sounds = snd::readSoundLibrary(std::span(data, size));
     std::size_t held = 0;
-    for (const snd::Sound& sound : sounds) held += sound.samples.size();
+    for (const snd::SharedSound& sound : sounds) held += sound ? sound->samples.size() : 0;
     if (sounds.empty() || held > size) std::abort();
   } catch (const std::runtime_error&) {
   }

@@ -2,6 +2,7 @@
 // Little-endian readers over the bytes of a sound library, held in memory or read from a stream
 // whose size is known. Reading past the end throws "Stream read error", and the size is checked
 // before anything is read, so a truncated or lying file is never read or allocated beyond what it holds.
+// skip() passes over bytes without reading them, with the same check.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -26,6 +27,10 @@ class SpanByteReader {
     if (count > 0) std::memcpy(to, bytes_.data() + offset_, count);
     offset_ += count;
   }
+  void skip(std::size_t count) {
+    if (count > remaining()) failStreamRead();
+    offset_ += count;
+  }
 
  private:
   std::span<const std::uint8_t> bytes_;
@@ -41,6 +46,12 @@ class StreamByteReader {
     if (count > remaining_) failStreamRead();
     in_.read(reinterpret_cast<char*>(to), static_cast<std::streamsize>(count));
     if (static_cast<std::size_t>(in_.gcount()) != count) failStreamRead();
+    remaining_ -= count;
+  }
+  void skip(std::size_t count) {
+    if (count > remaining_) failStreamRead();
+    in_.seekg(static_cast<std::streamoff>(count), std::ios::cur);
+    if (!in_) failStreamRead();
     remaining_ -= count;
   }
 

@@ -1,6 +1,7 @@
 #pragma once
 // One sound of a library: its wave format, name, stored pan and volume, and its raw samples.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,5 +16,9 @@ struct Sound {
   std::int32_t volume = 0;            // hundredths of a dB of attenuation; 0 = full, -10000 = silence
   std::vector<std::uint8_t> samples;  // in `format`
 };
+
+// A loaded sound, shared by the library and the voices made from it; it never changes once read.
+// Null stands for a sound whose samples were not kept because the library passed its sample limit.
+using SharedSound = std::shared_ptr<const Sound>;
 
 }  // namespace snd

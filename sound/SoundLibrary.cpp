@@ -5,10 +5,15 @@
 
 namespace snd {
 
-SoundLibrary::SoundLibrary() { sounds_.push_back(storedTickSound()); }
+SoundLibrary::SoundLibrary(std::size_t sampleByteLimit)
+    : sampleByteLimit_(sampleByteLimit), sounds_{std::make_shared<const Sound>(storedTickSound())} {}
 
-void SoundLibrary::loadFromFile(const std::string& fileName) { sounds_ = readSoundLibraryFile(fileName); }
+void SoundLibrary::loadFromFile(const std::string& fileName) {
+  sounds_ = readSoundLibraryFile(fileName, sounds_, sampleByteLimit_);
+}
 
-void SoundLibrary::loadFromBytes(std::span<const std::uint8_t> bytes) { sounds_ = readSoundLibrary(bytes); }
+void SoundLibrary::loadFromBytes(std::span<const std::uint8_t> bytes) {
+  sounds_ = readSoundLibrary(bytes, sounds_, sampleByteLimit_);
+}
 
 }  // namespace snd

@@ -1,26 +1,30 @@
 #pragma once
 // The sounds the game can attach to its player. It starts with the stored "tick" sound;
-// loading replaces every sound, and a failed load keeps the sounds held before.
+// loading replaces every sound, and a failed load keeps the sounds held before. A load takes
+// over the unchanged sounds of the one before (see readSoundLibrary), and the player's voices
+// share the sounds with the library, so keeping the library after attaching costs nothing.
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "sound/LibraryLimits.h"
 #include "sound/Sound.h"
 
 namespace snd {
 
 class SoundLibrary {
  public:
-  SoundLibrary();
+  explicit SoundLibrary(std::size_t sampleByteLimit = kLibrarySampleByteLimit);
 
   void loadFromFile(const std::string& fileName);
   void loadFromBytes(std::span<const std::uint8_t> bytes);
 
-  const std::vector<Sound>& sounds() const { return sounds_; }
+  const std::vector<SharedSound>& sounds() const { return sounds_; }
 
  private:
-  std::vector<Sound> sounds_;
+  std::size_t sampleByteLimit_;
+  std::vector<SharedSound> sounds_;
 };
 
 }  // namespace snd

@@ -48,42 +48,96 @@ std::string readName(Reader& in) {
   return std::string(field.begin() + 1, field.begin() + 1 + static_cast<std::ptrdiff_t>(length));
 }
 
+// What one entry says about itself before its samples.
 template <typename Reader>
-Sound readSound(Reader& in) {
+Sound readEntryHeader(Reader& in) {
   Sound sound;
   sound.format = readWaveFormat(in);
   sound.name = readName(in);
   sound.pan = readI32(in);
   sound.volume = readI32(in);
-  const std::int32_t length = readI32(in);
-  if (length <= 0) fail(errors::kNoSampleData);
-  // Checked against what is left before the samples are given any room.
-  if (static_cast<std::size_t>(length) > in.remaining()) failStreamRead();
-  sound.samples.resize(static_cast<std::size_t>(length));
-  in.read(sound.samples.data(), sound.samples.size());
   return sound;
 }
 
-template <typename Reader>
-std::vector<Sound> readLibrary(Reader& in) {
-  readSignature(in);
-  const std::int32_t count = readI32(in);
-  if (count <= 0) fail(errors::kNoSounds);
-  // No room is reserved from the count: it may claim far more sounds than the bytes hold,
-  // and every entry is read (and its size checked) before it is stored.
-  std::vector<Sound> sounds;
-  for (std::int32_t i = 0; i < count; ++i) sounds.push_back(readSound(in));
-  return sounds;
+bool sameEntry(const Sound& a, const Sound& b) {
+  return a.format == b.format && a.name == b.name && a.pan == b.pan && a.volume == b.volume;
 }
+
+template <typename Reader>
+class LibraryReading {
+ public:
+  LibraryReading(Reader& in, std::span<const SharedSound> previous, std::size_t sampleByteLimit)
+      : in_(in), previous_(previous), limit_(sampleByteLimit) {}
+
+  std::vector<SharedSound> read() {
+    readSignature(in_);
+    const std::int32_t count = readI32(in_);
+    if (count <= 0) fail(errors::kNoSounds);
+    // No room is reserved from the count: it may claim far more sounds than the bytes hold,
+    // and every entry is read (and its size checked) before it is stored.
+    std::vector<SharedSound> sounds;
+    for (std::int32_t i = 0; i < count; ++i) sounds.push_back(readSound(sounds.size()));
+    return sounds;
+  }
+
+ private:
+  SharedSound readSound(std::size_t place) {
+    Sound sound = readEntryHeader(in_);
+    const std::int32_t signedLength = readI32(in_);
+    if (signedLength <= 0) fail(errors::kNoSampleData);
+    const auto length = static_cast<std::size_t>(signedLength);
+    // Checked against what is left before the samples are given any room.
+    if (length > in_.remaining()) failStreamRead();
+    held_ += length;
+    if (held_ > limit_) {
+      in_.skip(length);
+      return nullptr;
+    }
+    const SharedSound* before = place < previous_.size() ? &previous_[place] : nullptr;
+    if (before && *before && sameEntry(**before, sound) && (*before)->samples.size() == length)
+      return readUnlessUnchanged(*before, std::move(sound));
+    sound.samples.resize(length);
+    in_.read(sound.samples.data(), length);
+    return std::make_shared<const Sound>(std::move(sound));
+  }
+
+  // Compares the samples in the file with those of `before` a piece at a time; from the first
+  // piece that differs, the samples are read into a sound of their own.
+  SharedSound readUnlessUnchanged(const SharedSound& before, Sound sound) {
+    const std::vector<std::uint8_t>& old = before->samples;
+    std::array<std::uint8_t, 16384> piece;
+    for (std::size_t done = 0; done < old.size();) {
+      const std::size_t count = std::min(piece.size(), old.size() - done);
+      in_.read(piece.data(), count);
+      if (!std::equal(piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(count),
+                      old.begin() + static_cast<std::ptrdiff_t>(done))) {
+        sound.samples.resize(old.size());
+        std::copy_n(old.begin(), done, sound.samples.begin());
+        std::copy_n(piece.begin(), count, sound.samples.begin() + static_cast<std::ptrdiff_t>(done));
+        in_.read(sound.samples.data() + done + count, old.size() - done - count);
+        return std::make_shared<const Sound>(std::move(sound));
+      }
+      done += count;
+    }
+    return before;
+  }
+
+  Reader& in_;
+  std::span<const SharedSound> previous_;
+  std::size_t limit_;
+  std::size_t held_ = 0;
+};
 
 }  // namespace
 
-std::vector<Sound> readSoundLibrary(std::span<const std::uint8_t> bytes) {
+std::vector<SharedSound> readSoundLibrary(std::span<const std::uint8_t> bytes, std::span<const SharedSound> previous,
+                                          std::size_t sampleByteLimit) {
   SpanByteReader in(bytes);
-  return readLibrary(in);
+  return LibraryReading(in, previous, sampleByteLimit).read();
 }
 
-std::vector<Sound> readSoundLibraryFile(const std::string& fileName) {
+std::vector<SharedSound> readSoundLibraryFile(const std::string& fileName, std::span<const SharedSound> previous,
+                                              std::size_t sampleByteLimit) {
   const auto cannotOpen = [&] { return std::runtime_error(std::string(errors::kCannotOpenFile) + fileName); };
   std::error_code ec;
   // A folder opens as a stream on Linux but is no file a library can be read from.
@@ -95,7 +149,7 @@ std::vector<Sound> readSoundLibraryFile(const std::string& fileName) {
   if (size < 0 || !file) throw cannotOpen();
   // Read straight from the file, so its bytes are never held twice.
   StreamByteReader in(file, static_cast<std::size_t>(size));
-  return readLibrary(in);
+  return LibraryReading(in, previous, sampleByteLimit).read();
 }
 
 }  // namespace snd

@@ -1,19 +1,29 @@
 #pragma once
 // Reads a sound library in the "snd.sdl" layout: signature "SL10", a count, then the sounds.
 // Every failure throws std::runtime_error carrying the text the game shows.
+//
+// `previous` is the library read before: a sound whose entry and samples are unchanged at the
+// same place is taken over from it instead of being held a second time, so reloading the same
+// file holds no new samples. Once the sounds' samples together pass `sampleByteLimit`, the
+// remaining sounds are checked against the file's size and skipped, and their places hold null.
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "sound/LibraryLimits.h"
 #include "sound/Sound.h"
 
 namespace snd {
 
 // Parses a whole library held in memory. Bytes after the last sound are ignored.
-std::vector<Sound> readSoundLibrary(std::span<const std::uint8_t> bytes);
+std::vector<SharedSound> readSoundLibrary(std::span<const std::uint8_t> bytes,
+                                          std::span<const SharedSound> previous = {},
+                                          std::size_t sampleByteLimit = kLibrarySampleByteLimit);
 
-// Reads the file and parses it; a file that cannot be opened gives "Cannot open file <fileName>".
-std::vector<Sound> readSoundLibraryFile(const std::string& fileName);
+// Reads the file once, straight into the sounds; a file that cannot be opened gives
+// "Cannot open file <fileName>".
+std::vector<SharedSound> readSoundLibraryFile(const std::string& fileName, std::span<const SharedSound> previous = {},
+                                              std::size_t sampleByteLimit = kLibrarySampleByteLimit);
 
 }  // namespace snd

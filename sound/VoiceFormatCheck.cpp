@@ -28,4 +28,9 @@ void checkVoiceFormat(const Sound& sound) {
   if (sound.volume < kSilentVolume || sound.volume > 0) fail(errors::kSetVolume);
 }
 
+void checkVoiceFormat(const SharedSound& sound) {
+  if (!sound) fail(errors::kCreateBuffer);
+  checkVoiceFormat(*sound);
+}
+
 }  // namespace snd

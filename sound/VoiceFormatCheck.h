@@ -10,7 +10,9 @@ inline constexpr std::uint32_t kMaxSampleRate = 200000;
 inline constexpr std::int32_t kSilentVolume = -10000;
 inline constexpr std::int32_t kFullPan = 10000;
 
-// Throws "CreateSoundBuffer Failed", "SetPan Failed" or "SetVolume Failed".
+// Throws "CreateSoundBuffer Failed", "SetPan Failed" or "SetVolume Failed"; a null sound (one
+// whose samples passed the library's limit) cannot get a buffer either.
 void checkVoiceFormat(const Sound& sound);
+void checkVoiceFormat(const SharedSound& sound);
 
 }  // namespace snd

@@ -2,7 +2,6 @@
 
 #include <mutex>
 
-#include "sound/DeviceConversion.h"
 #include "sound/Mixer.h"
 #include "sound/StoredTick.h"
 #include "sound/VoiceFormatCheck.h"
@@ -10,27 +9,20 @@
 namespace snd {
 
 VoicePlayer::VoicePlayer(AudioLock& lock) : lock_(lock) {
-  const Sound tick = storedTickSound();
+  const SharedSound tick = std::make_shared<const Sound>(storedTickSound());
   replaceVoices(std::span(&tick, 1));
 }
 
 void VoicePlayer::attach(const SoundLibrary& library) { replaceVoices(library.sounds()); }
 
-void VoicePlayer::replaceVoices(std::span<const Sound> sounds) {
-  for (const Sound& sound : sounds) checkVoiceFormat(sound);
+void VoicePlayer::replaceVoices(std::span<const SharedSound> sounds) {
+  for (const SharedSound& sound : sounds) checkVoiceFormat(sound);
+  std::vector<Voice> made(sounds.begin(), sounds.end());
   {
-    // The old voices go first, so the old and new samples are never held at the same time.
-    std::vector<Voice> old;
-    {
-      std::lock_guard<AudioLock> guard(lock_);
-      old.swap(voices_);
-    }
+    std::lock_guard<AudioLock> guard(lock_);
+    voices_.swap(made);
   }
-  std::vector<Voice> made;
-  made.reserve(sounds.size());
-  for (const Sound& sound : sounds) made.emplace_back(convertToDeviceFormat(sound));
-  std::lock_guard<AudioLock> guard(lock_);
-  voices_.swap(made);
+  // The old voices end here, outside the lock, so the mix never waits for their memory to be freed.
 }
 
 template <typename Operation>

@@ -22,9 +22,8 @@ class VoicePlayer final : public SoundPlayer {
 
   // Stops and discards every voice, then makes one voice per sound. A sound that cannot become a
   // voice throws ("CreateSoundBuffer Failed", "SetPan Failed", "SetVolume Failed") before any
-  // voice is touched, so the voices held before stay. The old voices are released before the new
-  // ones are made, so the two are never held together; should memory run out in between, the
-  // player is left with no voices and every number does nothing.
+  // voice is touched, so the voices held before stay. The voices share the library's samples:
+  // attaching copies and converts nothing, whatever the sounds' length.
   void attach(const SoundLibrary& library);
 
   // A number the player holds no voice for does nothing.
@@ -41,7 +40,7 @@ class VoicePlayer final : public SoundPlayer {
  private:
   template <typename Operation>
   void onVoice(int sound, Operation operation);
-  void replaceVoices(std::span<const Sound> sounds);
+  void replaceVoices(std::span<const SharedSound> sounds);
 
   AudioLock& lock_;
   std::vector<Voice> voices_;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Whole-process figures of the real game under its own Xvfb: time from exec to the splash
-# window, idle CPU on the title screen and on the board, peak resident memory.
+# window and to the title screen, idle CPU on the title screen and on the board, peak resident memory.
 # Usage: measure_process.sh GAME SOUND_LIBRARY [WIDTHxHEIGHT]
 set -euo pipefail
 game=$(realpath "$1") library=$(realpath "$2") screen=${3:-1024x768}
@@ -8,7 +8,7 @@ work=$(mktemp -d)
 xvfb_pid="" game_pid=""
 trap '[ -n "$game_pid" ] && kill $game_pid 2>/dev/null; [ -n "$xvfb_pid" ] && kill $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
 
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 until [ -s "$work/display" ]; do sleep 0.05; done
 export DISPLAY=":$(cat "$work/display")"
@@ -31,8 +31,15 @@ until grep -q 'first frame at' "$work/stderr" 2>/dev/null; do sleep 0.01; done
 shown=$(sed -n 's/first frame at \([0-9]*\) ns/\1/p' "$work/stderr")
 echo "exec to the splash window's first frame: $(( (shown - start) / 1000000 )) ms"
 
-until xdotool search --onlyvisible --name '^Zandrevo$' >/dev/null 2>&1; do sleep 0.01; done
-sleep 3  # the title screen is up 1.6 s after start
+# The main window's activation hides the splash window, it shows once more, and the title screen
+# opens as it hides for good.
+splash_shown() { xdotool search --onlyvisible --name '^Loading\.\.\.$' >/dev/null 2>&1; }
+while splash_shown; do sleep 0.005; done
+until splash_shown; do sleep 0.005; done
+while splash_shown; do sleep 0.005; done
+echo "exec to the title screen: $(( ($(date +%s%N) - start) / 1000000 )) ms"
+echo "peak resident memory at the title screen: $(awk '/VmHWM/ {print $2, $3}' "/proc/$game_pid/status")"
+sleep 1.5
 echo "idle CPU on the title screen: $(idle_percent)"
 
 read -r w h <<<"${screen/x/ }"

@@ -1,6 +1,7 @@
 // Costs of the sound system on the game's own library:
 //  - mixing one second of audio with every voice playing, in device-sized callbacks;
-//  - loading "snd.sdl" and attaching it, which the main window does at every activation.
+//  - loading "snd.sdl" and attaching it, which the main window does at every activation: the
+//    first load reads every sound, a reload compares and takes over the unchanged ones.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -39,10 +40,19 @@ void BM_MixOneSecondAllVoicesPlaying(benchmark::State& state) {
 BENCHMARK(BM_MixOneSecondAllVoicesPlaying)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadSoundLibrary(benchmark::State& state) {
-  snd::SoundLibrary library;
-  for (auto _ : state) library.loadFromFile(ZANDREVO_SOUND_LIBRARY);
+  for (auto _ : state) {
+    snd::SoundLibrary library;
+    library.loadFromFile(ZANDREVO_SOUND_LIBRARY);
+  }
 }
 BENCHMARK(BM_LoadSoundLibrary)->Unit(benchmark::kMillisecond);
+
+void BM_ReloadSoundLibrary(benchmark::State& state) {
+  snd::SoundLibrary library;
+  library.loadFromFile(ZANDREVO_SOUND_LIBRARY);
+  for (auto _ : state) library.loadFromFile(ZANDREVO_SOUND_LIBRARY);
+}
+BENCHMARK(BM_ReloadSoundLibrary)->Unit(benchmark::kMillisecond);
 
 void BM_AttachSoundLibrary(benchmark::State& state) {
   NoLock lock;
@@ -51,7 +61,7 @@ void BM_AttachSoundLibrary(benchmark::State& state) {
   library.loadFromFile(ZANDREVO_SOUND_LIBRARY);
   for (auto _ : state) player.attach(library);
 }
-BENCHMARK(BM_AttachSoundLibrary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AttachSoundLibrary)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

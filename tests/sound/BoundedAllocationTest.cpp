@@ -6,6 +6,7 @@
 
 #include "AllocationProbe.h"
 #include "LibraryBytes.h"
+#include "TestSounds.h"
 #include "sound/SoundLibraryReader.h"
 
 namespace snd::test {
@@ -47,6 +48,67 @@ TEST(BoundedAllocation, HugeCountOverManySmallEntriesStaysProportionalToTheFile)
   Bytes file = fileHeader("SL10", 0x7FFFFFFF);
   for (int i = 0; i < 2000; ++i) file = file + entryHeader({}, 2) + Bytes{1, 2};
   EXPECT_LT(peakWhileReading(file), 8 * file.size());
+}
+
+// Eleven long 100 Hz 8-bit mono sounds, 4 MB in all: widened to the device format they would
+// take 1,764 times that.
+Bytes slowLibrary() {
+  std::vector<Sound> sounds;
+  for (std::uint32_t n = 0; n < 11; ++n) sounds.push_back(soundOf(pcmFormat(1, 100, 8), patternBytes(380000, n)));
+  return writeSoundLibrary(sounds);
+}
+
+TEST(BoundedAllocation, AttachingHoldsNoSamples) {
+  SoundLibrary library;
+  library.loadFromBytes(slowLibrary());
+  NoLock lock;
+  VoicePlayer player(lock);
+  EXPECT_LT(peakAllocatedDuring([&] { player.attach(library); }), 4096u);
+  EXPECT_EQ(player.voiceCount(), 11u);
+}
+
+TEST(BoundedAllocation, ReloadingHoldsOnlyTheSoundsThatChanged) {
+  const Bytes file = slowLibrary();
+  SoundLibrary library;
+  library.loadFromBytes(file);
+  EXPECT_LT(peakAllocatedDuring([&] { library.loadFromBytes(file); }), 64u * 1024);
+
+  Bytes changed = file;
+  changed.back() ^= 1;  // the last sample of the last sound
+  const std::size_t peak = peakAllocatedDuring([&] { library.loadFromBytes(changed); });
+  EXPECT_GE(peak, 380000u);
+  EXPECT_LT(peak, 380000u + 64 * 1024);
+}
+
+// A file just past the limit, with no blocks on disk behind it: loading it reads none of its
+// samples, and attaching fails as a buffer that gets no memory would.
+TEST(BoundedAllocation, ALibraryPastTheLimitIsNotHeld) {
+  const auto path = std::filesystem::temp_directory_path() / ("zandrevo-limit-" + std::to_string(getpid()) + ".sdl");
+  const std::size_t length = kLibrarySampleByteLimit + 1;
+  const Bytes head = fileHeader("SL10", 1) + entryHeader({}, static_cast<std::int32_t>(length));
+  {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(head.data()), static_cast<std::streamsize>(head.size()));
+  }
+  std::filesystem::resize_file(path, head.size() + length);
+
+  SoundLibrary library;
+  EXPECT_LT(peakAllocatedDuring([&] { library.loadFromFile(path.string()); }), 64u * 1024);
+  std::filesystem::remove(path);
+  ASSERT_EQ(library.sounds().size(), 1u);
+  NoLock lock;
+  VoicePlayer player(lock);
+  EXPECT_THROW(
+      {
+        try {
+          player.attach(library);
+        } catch (const std::runtime_error& e) {
+          EXPECT_STREQ(e.what(), "CreateSoundBuffer Failed");
+          throw;
+        }
+      },
+      std::runtime_error);
+  EXPECT_EQ(player.voiceCount(), 1u);  // the stored tick
 }
 
 }  // namespace

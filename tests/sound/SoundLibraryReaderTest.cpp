@@ -96,7 +96,7 @@ TEST(Reader, SignatureIgnoresLetterCase) {
 TEST(Reader, BytesAfterTheLastEntryAreIgnored) {
   const auto sounds = readSoundLibrary(oneSoundFile() + Bytes{'j', 'u', 'n', 'k', 0, 0, 0xFF});
   ASSERT_EQ(sounds.size(), 1u);
-  EXPECT_EQ(sounds[0].samples, kFourSamples);
+  EXPECT_EQ(sounds[0]->samples, kFourSamples);
 }
 
 TEST(Reader, ReadsEveryFieldOfAnEntry) {
@@ -114,20 +114,20 @@ TEST(Reader, ReadsEveryFieldOfAnEntry) {
   const auto sounds =
       readSoundLibrary(fileHeader("SL10", 2) + entryHeader({}, 4) + kFourSamples + entryHeader(f, 6) + samples);
   ASSERT_EQ(sounds.size(), 2u);
-  const Sound& s = sounds[1];
+  const Sound& s = *sounds[1];
   EXPECT_EQ(s.format, (WaveFormat{1, 2, 22050, 44100, 2, 8, 0}));
   EXPECT_EQ(s.name, "chime");
   EXPECT_EQ(s.pan, -300);
   EXPECT_EQ(s.volume, -1200);
   EXPECT_EQ(s.samples, samples);
-  EXPECT_EQ(sounds[0].samples, kFourSamples);
+  EXPECT_EQ(sounds[0]->samples, kFourSamples);
 }
 
 TEST(Reader, NameLengthByteBeyondTheFieldIsCut) {
   Bytes file = oneSoundFile();
   file[8 + 20] = 200;  // the length byte of the name
   file[8 + 21] = 'a';
-  EXPECT_EQ(readSoundLibrary(file)[0].name, std::string("a") + std::string(10, '\0'));
+  EXPECT_EQ(readSoundLibrary(file)[0]->name, std::string("a") + std::string(10, '\0'));
 }
 
 TEST(ReaderFile, MissingFileNamesTheFile) {
@@ -158,7 +158,7 @@ TEST_F(LibraryFile, LoadsFromAFile) {
   SoundLibrary library;
   library.loadFromFile(path_);
   ASSERT_EQ(library.sounds().size(), 1u);
-  EXPECT_EQ(library.sounds()[0].samples, kFourSamples);
+  EXPECT_EQ(library.sounds()[0]->samples, kFourSamples);
 }
 
 TEST_F(LibraryFile, ReadsLikeTheBytesAtEveryTruncation) {
@@ -182,7 +182,7 @@ TEST_F(LibraryFile, FailedLoadKeepsTheSoundsHeldBefore) {
 TEST(StoredLibrary, HoldsTheTickSound) {
   const SoundLibrary library;
   ASSERT_EQ(library.sounds().size(), 1u);
-  const Sound& tick = library.sounds()[0];
+  const Sound& tick = *library.sounds()[0];
   EXPECT_EQ(tick.name, "tick");
   EXPECT_EQ(tick.format, (WaveFormat{1, 2, 44100, 176400, 4, 16, 0}));
   EXPECT_EQ(tick.pan, 0);

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ReferenceConversion.h"
 #include "TestSounds.h"
-#include "sound/DeviceConversion.h"
 
 namespace snd::test {
 namespace {
@@ -36,15 +36,15 @@ TEST_F(SynthesizedLibrary, HoldsElevenAttachableSounds) {
 }
 
 TEST_F(SynthesizedLibrary, CuesAreAudibleAndFillersSilent) {
-  for (int n : {2, 3, 4, 6, 7, 9, 10}) EXPECT_GT(peakOf(convertToDeviceFormat(library.sounds()[n])), 3000) << n;
-  for (int n : {0, 1, 5, 8}) EXPECT_EQ(peakOf(convertToDeviceFormat(library.sounds()[n])), 0) << n;
+  for (int n : {2, 3, 4, 6, 7, 9, 10}) EXPECT_GT(peakOf(referenceConversion(*library.sounds()[n])), 3000) << n;
+  for (int n : {0, 1, 5, 8}) EXPECT_EQ(peakOf(referenceConversion(*library.sounds()[n])), 0) << n;
 }
 
 TEST_F(SynthesizedLibrary, MusicLastsAMinuteAndTheTitleLoopIsShort) {
-  EXPECT_GE(seconds(library.sounds()[4]), 60.0);
-  EXPECT_GE(seconds(library.sounds()[10]), 15.0);
-  EXPECT_LE(seconds(library.sounds()[10]), 30.0);
-  for (int n : {2, 3, 6, 7, 9}) EXPECT_LT(seconds(library.sounds()[n]), 2.0) << n;
+  EXPECT_GE(seconds(*library.sounds()[4]), 60.0);
+  EXPECT_GE(seconds(*library.sounds()[10]), 15.0);
+  EXPECT_LE(seconds(*library.sounds()[10]), 30.0);
+  for (int n : {2, 3, 6, 7, 9}) EXPECT_LT(seconds(*library.sounds()[n]), 2.0) << n;
 }
 
 }  // namespace

@@ -29,6 +29,26 @@ inline Sound deviceSound(const std::vector<std::int16_t>& interleaved, std::int3
   return s;
 }
 
+inline Sound soundOf(WaveFormat format, std::vector<std::uint8_t> bytes, std::int32_t pan = 0,
+                     std::int32_t volume = 0) {
+  Sound s;
+  s.format = format;
+  s.pan = pan;
+  s.volume = volume;
+  s.samples = std::move(bytes);
+  return s;
+}
+
+// Bytes that use the whole range and repeat nowhere nearby, from a fixed seed.
+inline std::vector<std::uint8_t> patternBytes(std::size_t count, std::uint32_t seed = 1) {
+  std::vector<std::uint8_t> bytes(count);
+  for (std::uint8_t& b : bytes) {
+    seed = seed * 1664525u + 1013904223u;
+    b = static_cast<std::uint8_t>(seed >> 24);
+  }
+  return bytes;
+}
+
 inline SoundLibrary libraryOf(const std::vector<Sound>& sounds) {
   SoundLibrary library;
   library.loadFromBytes(writeSoundLibrary(sounds));

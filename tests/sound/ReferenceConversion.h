@@ -1,6 +1,7 @@
 #pragma once
-// Converts a sound once to the device format (44100 Hz, 16 bits, stereo), resampling linearly
-// and applying its stored volume and pan.
+// The reference the mixer is checked against: converts a whole sound at once to the device
+// format (44100 Hz, 16 bits, stereo), resampling linearly from an exact integer position and
+// applying its stored volume and pan, as the player did before it converted while playing.
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +13,6 @@ namespace snd {
 std::size_t deviceFrameCount(std::size_t sourceFrames, std::uint32_t sourceRate);
 
 // Interleaved left/right samples. Throws like checkVoiceFormat for a sound it cannot take.
-std::vector<std::int16_t> convertToDeviceFormat(const Sound& sound);
+std::vector<std::int16_t> referenceConversion(const Sound& sound);
 
 }  // namespace snd

@@ -1,4 +1,4 @@
-#include "sound/DeviceConversion.h"
+#include "ReferenceConversion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,7 +77,7 @@ std::size_t deviceFrameCount(std::size_t sourceFrames, std::uint32_t sourceRate)
   return static_cast<std::size_t>((scaled + sourceRate - 1) / sourceRate);
 }
 
-std::vector<std::int16_t> convertToDeviceFormat(const Sound& sound) {
+std::vector<std::int16_t> referenceConversion(const Sound& sound) {
   checkVoiceFormat(sound);
   const WaveFormat& f = sound.format;
   const ChannelGains gains = channelGains(sound.pan, sound.volume);
