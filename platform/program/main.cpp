@@ -77,7 +77,7 @@ int main(int, char**) {
         FcInit();
         pictures.decodeAll();
       });
-      app::LibrarySound sound;
+      plat::LibrarySound sound;
       tk::MersenneRandom random;
       app::Program program({clock, errors, sound, random, [&](std::string_view slot) { return pictures(slot); }, {}});
       program.application().screenSize = {screen.w, screen.h};
