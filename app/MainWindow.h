@@ -65,6 +65,13 @@ class TForm1 : public tk::Form {
   bool musicOn() const { return ui_.RaGrMusic->itemIndex() == 0; }
   tk::Picture& menuPicture(std::string_view name) { return ui_.picture(std::string(name)); }
   void showDigit(int digit, int from, int to);
+  // The steps of starting a game.
+  void showGameScreen();
+  void playGameStartSounds();
+  void lockGameChoices();
+  void clearBoardAndScores();
+  void showScorePanelsAndHeader(int gameType);
+  void layOutCards(int cardsPerSet);
 
   tk::Form& splash_;
   MainWindowServices services_;

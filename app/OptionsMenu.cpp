@@ -4,6 +4,7 @@
 
 #include "app/MainWindow.h"
 #include "sound/SoundNumbers.h"
+#include "view/CardsChoice.h"
 
 namespace app {
 namespace {
@@ -81,17 +82,17 @@ void TForm1::RaGrCardsClick() {
   sound().play(snd::Click);
   menuPicture("Imagec1").hide();
   menuPicture("Imagec1tom").hide();
-  if (d < 2 || d > 7) return;
-  ui_.RaGrCards->setItemIndex(d - 2);
-  showDigit(d, 2, 7);
+  if (d < view::smallestSetSize || d > view::largestSetSize) return;
+  ui_.RaGrCards->setItemIndex(view::cardsItemOfSetSize(d));
+  showDigit(d, view::smallestSetSize, view::largestSetSize);
 }
 
 void TForm1::RaGrLevelClick() {
   game::GameState& s = services_.shared.game;
   sound().play(snd::Click);
   for (const char* name : {"Imagec6", "Imagec6tom", "Imagec7", "Imagec7tom"}) menuPicture(name).hide();
-  s.CardsPerSet = 2;
-  ui_.RaGrCards->setItemIndex(0);
+  s.CardsPerSet = view::computerSetSize;
+  ui_.RaGrCards->setItemIndex(view::cardsItemOfSetSize(view::computerSetSize));
   const int level = s.MenuNumberChoice;
   if (level < 1 || level > 5) return;
   ui_.RaGrLevel->setItemIndex(level - 1);

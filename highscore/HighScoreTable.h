@@ -32,9 +32,4 @@ struct HighScoreTable {
 std::string resultText(std::int32_t cards, const std::string& errorsCaption, std::int32_t errors,
                        const std::string& name);
 
-// The placeholder line k (1..9) the list holds before any result: k dots, blanks, k dots.
-inline std::string placeholderLine(int k) {
-  return std::string(k, '.') + std::string(30 - 2 * k, ' ') + std::string(k, '.');
-}
-
 }  // namespace highscore

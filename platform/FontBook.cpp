@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "platform/KeyCodes.h"
+#include "platform/TextEncoding.h"
 
 namespace plat {
 namespace {

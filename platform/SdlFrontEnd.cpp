@@ -6,6 +6,7 @@
 
 #include "platform/KeyCodes.h"
 #include "platform/NoEntryCursor.h"
+#include "platform/TextEncoding.h"
 
 namespace plat {
 

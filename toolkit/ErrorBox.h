@@ -2,7 +2,6 @@
 // The box that shows an error no handler caught.
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tk {
 
@@ -18,14 +17,5 @@ inline std::string errorBoxText(std::string_view what) {
   if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
   return text;
 }
-
-class RecordedErrorBox final : public ErrorBox {
- public:
-  struct Message {
-    std::string caption, text;
-  };
-  void show(const std::string& caption, const std::string& text) override { messages.push_back({caption, text}); }
-  std::vector<Message> messages;
-};
 
 }  // namespace tk

@@ -1,6 +1,27 @@
 #pragma once
 // The controls of the main window that the game's handlers work on, found once after the
 // window is built. They belong to the window; these are views of them.
+//
+// The names are those of the window definitions: a kind (Panel, Image, Label, Timer, Button, and
+// RaGr for a radio group) with words of their own:
+//   SpelPanel        the board, on which the cards lie
+//   Bakgrund2        the board's background picture
+//   NewPanel         the title screen, laid over the board
+//   StorBild1        the title screen's large background picture
+//   Panelmove1       the title picture's frame: ImageMove1 (a card face) or Imagenoise
+//   imageanim        the title decoration, an animation beneath the panels, seen around them
+//   PanelVal         the menu bar; Imagemeny its picture, ImageLevelmeny the level digits over it
+//   Paneltext        the header line of a game, where the menu bar lies on the title screen
+//   Imagemenu        the picture on the board that leads back to the title screen
+//   Imagepil         the arrow shown on the board when a game has ended
+//   PanelPlayer, PanelError   the score panels: two sides' points, or one player's wrong moves
+//   PanelStrack      the line across the score panel
+//   HighPanel        the high-score panel; Panelr its ranked list, Hightext the name field
+//   Rb1 .. Rb50      the card faces; Back the card back
+//   ...tom, ...Tom   a blank, transparent click target over a label of a menu picture
+//   Imagec1 .. Imagec7        the marks of the digit row (set size, or the computer's level)
+// The push buttons and radio groups are never shown: they hold a choice or a flag, and share their
+// handlers with the pictures that are clicked.
 #include <array>
 
 #include "toolkit/Button.h"

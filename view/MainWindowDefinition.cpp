@@ -1,8 +1,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "highscore/HighScoreTable.h"
 #include "view/MenuBarTable.h"
+#include "view/PlaceholderLines.h"
 #include "view/WindowDefinitions.h"
 
 namespace view {
@@ -179,7 +179,7 @@ void buildHighScorePanel(tk::Panel& high, MainControls& c) {
   c.HighList->border = false;
   c.HighList->setEnabled(false);
   std::vector<std::string> lines;
-  for (int k = 1; k <= 9; ++k) lines.push_back(highscore::placeholderLine(k));
+  for (int k = 1; k <= 9; ++k) lines.push_back(placeholderLine(k));
   c.HighList->setItems(std::move(lines));
 }
 

@@ -132,4 +132,22 @@ TEST(BackToTitle, ASecondGameStartsClean) {
   EXPECT_EQ(h.ui().Label4->caption(), "Player Two") << "kept, hidden";
 }
 
+TEST(BackToTitle, AGameAfterAFinishedOneBringsBackTheBoardPictureAndHidesTheArrow) {
+  ProgramHarness h;
+  h.startToTitle();
+  h.startGame(3, 7);
+  while (int v = h.clickableSet()) {
+    for (int p : h.positionsOf(v)) h.clickCard(p);
+    h.advance(2000);
+  }
+  ASSERT_EQ(h.state().SetsFound, 4);
+  ASSERT_FALSE(h.ui().Bakgrund2->visible());
+  ASSERT_TRUE(h.ui().Imagepil->visible());
+  h.clickControl(*h.ui().Imagemenu);
+  h.startGame(3, 2);
+  EXPECT_TRUE(h.ui().Bakgrund2->visible());
+  EXPECT_FALSE(h.ui().Imagepil->visible());
+  EXPECT_EQ(h.ui().SpelPanel->caption(), "") << "the result message of the game before";
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "computer/ComputerPlayer.h"
 #include "sound/SoundNumbers.h"
 #include "tests/support/ProgramHarness.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_F(Computer, AtLevelOneEachOrderOfARememberedPairGetsItsOwnDraw) {
     game::GameState& s = h.state();
     s.ComputerPickCount = 0;
     s.ComputerPlan.fill(0);
-    tk::ScriptedRandom script;
+    testing_support::ScriptedRandom script;
     script.push(c.first);
     script.push(c.second);
     if (c.expected.empty()) {
@@ -158,7 +159,7 @@ TEST_P(ComputerAtLevel, AfterARandomFirstCardTheSecondIsRandom) {
   startAt(GetParam(), {{1, 2}});
   remember(2);
   game::GameState& s = h.state();
-  tk::ScriptedRandom script;
+  testing_support::ScriptedRandom script;
   script.push(0);   // random first: position 1; no remembered pair, so no memory draw before it
   script.push(12);  // random second: position 13, not 1's remembered partner 2
   computer::ComputerPlayer player(s, h.ui(), h.main().rules(), script);

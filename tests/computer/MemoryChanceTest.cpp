@@ -6,6 +6,7 @@
 
 #include "computer/ComputerPlayer.h"
 #include "tests/support/ProgramHarness.h"
+#include "tests/support/SeededRandom.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST_P(MemoryChance, OneRememberedPairIsTakenAtTheLevelsRate) {
   h.startGame(2, c.level);
   game::GameState& s = h.state();
   const int a = h.positionsOf(1)[0], b = h.positionsOf(1)[1];
-  tk::SeededRandom random{static_cast<std::uint32_t>(1000 + c.level)};
+  testing_support::SeededRandom random{static_cast<std::uint32_t>(1000 + c.level)};
   computer::ComputerPlayer player(s, h.ui(), h.main().rules(), random);
 
   int fromMemory = 0;

@@ -5,6 +5,7 @@
 
 #include "game/SetSizes.h"
 #include "tests/support/ProgramHarness.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(AllSetSizes, DealInvariants,
 TEST(Deal, DrawsInBatchesAndFinishesAValueOnlyAfterAWastedLastDraw) {
   ProgramHarness h;
   h.startToTitle();
-  tk::ScriptedRandom script;
+  testing_support::ScriptedRandom script;
   game::GameState s;
   s.CardsPerSet = 7;
   game::GameRules rules(s, h.ui(), h.sound, script);

@@ -9,6 +9,7 @@
 #include "tests/support/ProgramHarness.h"
 #include "toolkit/EditField.h"
 #include "toolkit/Keys.h"
+#include "view/PlaceholderLines.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST_F(HighScores, WithNoFileTheFirstResultTakesRankOneAndTheFileIsWritten) {
 
   typeName("Ann");
   std::vector<std::tuple<int, int, std::string>> rows{{3, 12, "3 cards  12 errors  Ann"}};
-  for (int k = 1; k <= 8; ++k) rows.emplace_back(1, 99, highscore::placeholderLine(k));
+  for (int k = 1; k <= 8; ++k) rows.emplace_back(1, 99, view::placeholderLine(k));
   EXPECT_EQ(readFile(h->dir / "zandrevo.qwe"), fileOf(rows));
   EXPECT_FALSE(std::filesystem::exists(h->dir / "zandrevo.$$$"));
   EXPECT_EQ(list()[0], "3 cards  12 errors  Ann");
@@ -161,12 +162,12 @@ TEST_F(HighScores, ADamagedFileGivesTheDefaultsAndIsReplacedByTheNextSave) {
   const std::string damaged = "7\r\nseven\r\n";
   startWithFile(damaged);
   EXPECT_EQ(h->program->shared().highScores.entries[0], (highscore::Result{1, 99}));
-  EXPECT_EQ(list()[0], highscore::placeholderLine(1));
+  EXPECT_EQ(list()[0], view::placeholderLine(1));
   playOnePlayer(2, 3);
   EXPECT_EQ(readFile(h->dir / "zandrevo.qwe"), damaged) << "nothing is written before the name";
   typeName("Eve");
   std::vector<std::tuple<int, int, std::string>> rows{{2, 3, "2 cards   3 errors  Eve"}};
-  for (int k = 1; k <= 8; ++k) rows.emplace_back(1, 99, highscore::placeholderLine(k));
+  for (int k = 1; k <= 8; ++k) rows.emplace_back(1, 99, view::placeholderLine(k));
   EXPECT_EQ(readFile(h->dir / "zandrevo.qwe"), fileOf(rows));
 }
 
@@ -238,7 +239,7 @@ TEST_F(HighScores, ANamePendingWhileAnotherGameIsPlayedGoesWithTheFirstResult) {
   EXPECT_TRUE(h->ui().Hightext->enabled()) << "the name is still pending";
   typeName("Di");
   EXPECT_EQ(list()[0], "2 cards   0 errors  Di");
-  EXPECT_EQ(list()[1], highscore::placeholderLine(1)) << "one result entered, not two";
+  EXPECT_EQ(list()[1], view::placeholderLine(1)) << "one result entered, not two";
   EXPECT_EQ(h->program->shared().highScores.entries[0], (highscore::Result{2, 0}));
   EXPECT_FALSE(h->ui().Hightext->enabled());
 }

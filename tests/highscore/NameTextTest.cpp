@@ -9,6 +9,7 @@
 
 #include "platform/FontBook.h"
 #include "platform/KeyCodes.h"
+#include "platform/TextEncoding.h"
 #include "tests/support/ProgramHarness.h"
 #include "toolkit/EditField.h"
 #include "toolkit/Keys.h"

@@ -4,6 +4,7 @@
 
 #include "assets/art/PictureFiles.h"
 #include "media/GifDecoder.h"
+#include "tests/support/RecordedErrorBox.h"
 #include "toolkit/Application.h"
 #include "toolkit/Picture.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 TEST(LayeredAnimation, EveryFrameOfTheGamesAnimationsMatchesTheCompositedOne) {
   tk::VirtualClock clock;
-  tk::RecordedErrorBox errors;
+  testing_support::RecordedErrorBox errors;
   tk::Application app(clock, errors);
   tk::Form& form = app.createForm<tk::Form>(app, "F", "F");
   form.resize(400, 400);

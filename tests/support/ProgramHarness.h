@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/Program.h"
+#include "tests/support/RecordedErrorBox.h"
 #include "tests/support/RecordingSound.h"
+#include "tests/support/SeededRandom.h"
 #include "tests/support/TestPictures.h"
 #include "toolkit/Clock.h"
-#include "toolkit/ErrorBox.h"
-#include "toolkit/Random.h"
 
 namespace testing_support {
 
@@ -20,9 +20,9 @@ class ProgramHarness {
   ~ProgramHarness();
 
   tk::VirtualClock clock;
-  tk::RecordedErrorBox errors;
+  RecordedErrorBox errors;
   RecordingSound sound;
-  tk::SeededRandom random;
+  SeededRandom random;
   TestPictures pictures;
   std::filesystem::path dir;
   std::unique_ptr<app::Program> program;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/RecordedErrorBox.h"
 #include "toolkit/Application.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
@@ -13,7 +14,7 @@ namespace {
 
 struct TreeFixture : ::testing::Test {
   tk::VirtualClock clock;
-  tk::RecordedErrorBox errors;
+  testing_support::RecordedErrorBox errors;
   tk::Application app{clock, errors};
   tk::Form& form = app.createForm<tk::Form>(app, "F", "F");
   std::vector<std::string> clicks;
@@ -141,7 +142,7 @@ TEST_F(TreeFixture, CursorComesFromTheControlUnlessTheWindowSetsOne) {
 
 TEST(Windows, ActivationFollowsShowingAndHidingAndThePrimaryWindowEndsTheProgram) {
   tk::VirtualClock clock;
-  tk::RecordedErrorBox errors;
+  testing_support::RecordedErrorBox errors;
   tk::Application app{clock, errors};
   std::vector<std::string> log;
   auto& splash = app.createForm<tk::Form>(app, "splash", "");

@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/RecordedErrorBox.h"
 #include "toolkit/Application.h"
 
 namespace {
 
 struct TimerFixture : ::testing::Test {
   tk::VirtualClock clock;
-  tk::RecordedErrorBox errors;
+  testing_support::RecordedErrorBox errors;
   tk::Application app{clock, errors};
   tk::Form& form = app.createForm<tk::Form>(app, "F", "F");
   std::vector<std::string> log;

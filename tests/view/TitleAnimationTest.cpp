@@ -5,6 +5,7 @@
 
 #include "sound/SoundNumbers.h"
 #include "tests/support/ProgramHarness.h"
+#include "tests/support/ScriptedRandom.h"
 #include "view/TitleAnimation.h"
 
 namespace {
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Phases, TitleAcrossAGame,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Title, TheFaceIsDrawnFromAllFiftyByOneDraw) {
-  tk::ScriptedRandom script;
+  testing_support::ScriptedRandom script;
   std::int32_t tick = 29;
   view::TitleAnimation anim(h.ui(), tick, h.sound, script);
   script.push(49);

@@ -8,9 +8,9 @@
 #include "platform/audio/SoundOutput.h"
 #include "sound/SoundLibrary.h"
 
-namespace app {
+namespace plat {
 
-class LibrarySound final : public SoundComponents {
+class LibrarySound final : public app::SoundComponents {
  public:
   void LoadFromFile(const std::string& fileName) override { library_.loadFromFile(fileName); }
   // The voices share the library's sounds; the library keeps them so that the next load takes
@@ -27,4 +27,4 @@ class LibrarySound final : public SoundComponents {
   std::optional<plat::SoundOutput> output_;
 };
 
-}  // namespace app
+}  // namespace plat

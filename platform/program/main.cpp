@@ -8,13 +8,13 @@
 #include <future>
 #include <string>
 
-#include "app/LibrarySound.h"
 #include "app/Program.h"
 #include "platform/EmbeddedPictures.h"
 #include "platform/ErrorBoxes.h"
 #include "platform/FontBook.h"
 #include "platform/SdlFrontEnd.h"
 #include "platform/XErrors.h"
+#include "platform/program/LibrarySound.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Random.h"
 
@@ -77,7 +77,7 @@ int main(int, char**) {
         FcInit();
         pictures.decodeAll();
       });
-      app::LibrarySound sound;
+      plat::LibrarySound sound;
       tk::MersenneRandom random;
       app::Program program({clock, errors, sound, random, [&](std::string_view slot) { return pictures(slot); }, {}});
       program.application().screenSize = {screen.w, screen.h};
