@@ -10,6 +10,14 @@
 
 #include "tests/highscore/HighScoreFolder.h"
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define SANITIZED_BUILD 1
+#elif defined(__has_feature)
+#define SANITIZED_BUILD (__has_feature(address_sanitizer) || __has_feature(thread_sanitizer))
+#else
+#define SANITIZED_BUILD 0
+#endif
+
 namespace {
 
 using highscore::Result;
@@ -166,7 +174,7 @@ TEST(HighScoreFileStart, WhatCannotBeReadGivesTheDefaultListAndTheGameStarts) {
 // The reader looks at no more than its bound of a 2 GB file: in a process that cannot take
 // 256 MB more, a list followed by a 2 GB hole still reads, and 2 GB of zeros read as no list.
 TEST_F(HighScoreFileRead, A2GbFileIsReadOnlyAsFarAsItsListGoes) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if SANITIZED_BUILD
   GTEST_SKIP() << "the sanitizers reserve more address space than the limit this test sets";
 #endif
   constexpr off_t twoGb = off_t{2} << 30;
