@@ -1,43 +1,54 @@
 #pragma once
-// "zandrevo.qwe": 27 lines ended by CR LF, the 18 numbers of the table then the nine list texts.
-// Saving writes "zandrevo.$$$" completely, puts it on the disk, then renames it over the old
-// file, so that at every moment one complete list is there under the real name.
+// "zandrevo.qwe" in the game's folder. Loading looks at no more than the start of a regular file
+// and never fails: anything else gives nothing, and the caller keeps its default list.
+// Saving writes "zandrevo.$$$" completely, puts it on the disk, then renames it over the file
+// the name stands for (through its symbolic links), so that at every moment one complete list is
+// there; the folder is locked meanwhile, so that two games saving at once never mix their lists,
+// and the new file keeps the old one's permission bits. A file that was found to hold no list is
+// first kept aside, whole, as "zandrevo.qwe.damaged" (or a numbered name when that is taken).
 #include <filesystem>
+#include <iostream>
+#include <memory>
 #include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include "highscore/FileSystem.h"
-#include "highscore/HighScoreTable.h"
+#include "highscore/HighScoreFileFormat.h"
+#include "highscore/PosixFileSystem.h"
 
 namespace highscore {
 
 inline constexpr const char* fileName = "zandrevo.qwe";
 inline constexpr const char* tempFileName = "zandrevo.$$$";
+inline constexpr const char* damagedFileName = "zandrevo.qwe.damaged";
 
-struct StoredList {
-  HighScoreTable table;
-  std::vector<std::string> lines;  // nine texts, rank 1 first
-  friend bool operator==(const StoredList&, const StoredList&) = default;
+class HighScoreFile {
+ public:
+  explicit HighScoreFile(std::filesystem::path dir,
+                         std::unique_ptr<FileSystem> files = std::make_unique<PosixFileSystem>(),
+                         std::ostream& diagnostics = std::cerr)
+      : dir_(std::move(dir)), files_(std::move(files)), diagnostics_(diagnostics) {}
+
+  // The list the file holds; nothing when there is no regular file that can be read, or when it
+  // holds no list, which the next save then keeps aside.
+  std::optional<StoredList> load();
+
+  // Throws std::runtime_error, with the system's reason, when "zandrevo.$$$" cannot be created or
+  // written or a damaged file cannot be kept aside; the old file is then untouched. A failed
+  // rename leaves the old file and the new contents in "zandrevo.$$$" and is not reported.
+  void save(const StoredList& list);
+
+ private:
+  void writeTemporary(const std::filesystem::path& temp, const std::string& bytes,
+                      std::optional<std::filesystem::perms> permissions);
+  void keepDamagedFileAside(const std::filesystem::path& file);
+
+  std::filesystem::path dir_;
+  std::unique_ptr<FileSystem> files_;
+  std::ostream& diagnostics_;
+  std::optional<FileIdentity> damaged_;  // the file that held no list when it was loaded
 };
 
-// The list a file holds; nothing when one of its first 18 lines is not a decimal number or the
-// file ends before line 18. Missing text lines are empty; control characters in the texts are
-// dropped, so that a text can never split its line.
-std::optional<StoredList> parseHighScoreFile(std::string_view bytes);
-
-// Nothing when the file cannot be read or does not parse: the caller then keeps the default list.
+// The list of the file in `dir`, read as the game reads it at start-up.
 std::optional<StoredList> loadHighScoreFile(const std::filesystem::path& dir);
-
-// The 27 lines of the file as bytes.
-std::string formatHighScoreFile(const StoredList& list);
-
-// Throws std::runtime_error, with the system's reason, when "zandrevo.$$$" cannot be created or
-// written; the old file is then untouched. A failed rename leaves the old file and the new
-// contents in "zandrevo.$$$" and is not reported.
-void saveHighScoreFile(FileSystem& files, const std::filesystem::path& dir, const StoredList& list);
-// The same through the system's own files.
-void saveHighScoreFile(const std::filesystem::path& dir, const StoredList& list);
 
 }  // namespace highscore

@@ -11,7 +11,7 @@
 namespace highscore {
 
 void HighScorePanel::LoadHighScores() {
-  auto stored = loadHighScoreFile(dir_);
+  auto stored = file_.load();
   if (!stored) {
     table_ = HighScoreTable::defaults();
     return;
@@ -74,7 +74,7 @@ void HighScorePanel::HightextKeyDown(int key) {
   if (saveError) std::rethrow_exception(saveError);
 }
 
-void HighScorePanel::SaveHighScores() { saveHighScoreFile(dir_, {table_, ui_.HighList->items()}); }
+void HighScorePanel::SaveHighScores() { file_.save({table_, ui_.HighList->items()}); }
 
 void HighScorePanel::ButtonHighClick() {
   ui_.HighPanel->show();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/GameState.h"
+#include "highscore/HighScoreFile.h"
 #include "highscore/HighScoreTable.h"
 #include "sound/SoundPlayer.h"
 #include "view/MainControls.h"
@@ -17,7 +18,7 @@ class HighScorePanel {
  public:
   HighScorePanel(HighScoreTable& table, const game::GameState& game, const view::MainControls& ui,
                  snd::SoundPlayer& sound, std::filesystem::path dir)
-      : table_(table), game_(game), ui_(ui), sound_(sound), dir_(std::move(dir)) {}
+      : table_(table), game_(game), ui_(ui), sound_(sound), file_(std::move(dir)) {}
 
   // Runs after a name was saved, to bring up the title screen.
   std::function<void()> NewClick;
@@ -43,7 +44,7 @@ class HighScorePanel {
   const game::GameState& game_;
   const view::MainControls& ui_;
   snd::SoundPlayer& sound_;
-  std::filesystem::path dir_;
+  HighScoreFile file_;
   std::optional<PendingResult> pending_;
 };
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "highscore/HighScoreFile.h"
+#include "highscore/HighScoreFileFormat.h"
 
 namespace {
 

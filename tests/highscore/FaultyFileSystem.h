@@ -12,10 +12,10 @@
 
 namespace testing_support {
 
-enum class SaveStep { Create, Write, Sync, Close, Rename, SyncFolder };
+enum class SaveStep { Create, Write, Sync, Close, KeepAside, Rename, SyncFolder };
 
 inline const char* stepName(SaveStep s) {
-  static constexpr const char* names[] = {"create", "write", "sync", "close", "rename", "sync folder"};
+  static constexpr const char* names[] = {"create", "write", "sync", "close", "keep aside", "rename", "sync folder"};
   return names[static_cast<int>(s)];
 }
 
@@ -30,12 +30,24 @@ class FaultyFileSystem final : public highscore::FileSystem {
  public:
   explicit FaultyFileSystem(Fault fault) : fault_(fault) {}
 
-  std::unique_ptr<highscore::OutputFile> create(const std::filesystem::path& file, std::error_code& error) override {
+  std::optional<highscore::FileStart> readStart(const std::filesystem::path& file, std::size_t limit) override {
+    return real_.readStart(file, limit);
+  }
+  std::filesystem::path saveTarget(const std::filesystem::path& file) override { return real_.saveTarget(file); }
+  std::optional<highscore::ExistingFile> existing(const std::filesystem::path& file) override {
+    return real_.existing(file);
+  }
+  std::unique_ptr<highscore::FolderLock> lockFolder(const std::filesystem::path& folder) override {
+    return real_.lockFolder(folder);
+  }
+  std::unique_ptr<highscore::OutputFile> create(const std::filesystem::path& file,
+                                                std::optional<std::filesystem::perms> permissions,
+                                                std::error_code& error) override {
     if (hit(SaveStep::Create)) {
       error = std::make_error_code(fault_.error);
       return nullptr;
     }
-    auto real = real_.create(file, error);
+    auto real = real_.create(file, permissions, error);
     return real ? std::make_unique<File>(std::move(real), *this) : nullptr;
   }
   std::error_code rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
@@ -45,6 +57,9 @@ class FaultyFileSystem final : public highscore::FileSystem {
     return hit(SaveStep::SyncFolder) ? std::make_error_code(fault_.error) : real_.syncFolder(folder);
   }
   void remove(const std::filesystem::path& file) override { real_.remove(file); }
+  std::error_code keepAs(const std::filesystem::path& file, const std::filesystem::path& name) override {
+    return hit(SaveStep::KeepAside) ? std::make_error_code(fault_.error) : real_.keepAs(file, name);
+  }
 
  private:
   class File final : public highscore::OutputFile {

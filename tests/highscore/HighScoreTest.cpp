@@ -181,8 +181,10 @@ TEST_F(HighScores, AFailedSaveKeepsTheOldFileReportsWhyAndTheGameGoesOn) {
   } cases[] = {
       {"cannot create", [](const std::filesystem::path& t) { std::filesystem::create_directory(t); },
        "Cannot create file zandrevo.$$$: Is a directory."},
-      {"disk full", [](const std::filesystem::path& t) { std::filesystem::create_symlink("/dev/full", t); },
-       "Cannot write file zandrevo.$$$: No space left on device."},
+      // Never written through: the link's target could be any file, or a device.
+      {"a link under the temporary name",
+       [](const std::filesystem::path& t) { std::filesystem::create_symlink("/dev/full", t); },
+       "Cannot create file zandrevo.$$$: Too many levels of symbolic links."},
   };
   std::vector<std::tuple<int, int, std::string>> rows;
   for (int k = 1; k <= 9; ++k) rows.emplace_back(1, 99, "old " + std::to_string(k));
