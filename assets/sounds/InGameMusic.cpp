@@ -1,8 +1,10 @@
-// The in-game music: 100 beats a minute in C major, about 63 seconds.
-// Intro (arpeggio and pad), A (piano tune over bass), B (bell tune, drums come in),
-// A again with the bell doubling the tune, and a closing chord.
+// The in-game music: 100 beats a minute in C major, about 63 seconds, stereo at 44.1 kHz.
+// Intro (arpeggio, pad and shaker), A (piano tune over bass, a glockenspiel on the off-bars),
+// B (bell tune; drums, hats and a ride come in, a crash opens it), A again with the bell
+// doubling the tune, and a closing chord under a last crash.
 #include "Pieces.h"
 #include "Score.h"
+#include "StereoMix.h"
 
 namespace synth {
 namespace {
@@ -32,7 +34,7 @@ constexpr Step kTuneB[] = {{72, 1}, {77, 1}, {81, 1.5}, {79, 0.5},             /
                            {74, 2}, {71, 1}, {74, 1}};                         // G
 
 constexpr Tempo kTempo{0.6};
-constexpr int kRate = 22050;
+constexpr int kRate = 44100;
 
 void closingChord(Track& t, double beat) {
   for (int midi : {48, 60, 64, 67}) pad(t, {kTempo.at(beat), frequencyOf(midi), kTempo.at(3), 0.05});
@@ -41,32 +43,73 @@ void closingChord(Track& t, double beat) {
   electricPiano(t, {kTempo.at(beat), frequencyOf(72), kTempo.at(3), 0.22});
 }
 
+// A ride on every beat of `bars` bars, a little louder on 1 and 3.
+void playRide(Track& t, double startBeat, int bars, double level) {
+  for (int b = 0; b < 4 * bars; ++b)
+    cymbal(t, {kTempo.at(startBeat + b), 1.0, 0.3, level * (b % 2 == 0 ? 1.0 : 0.7)}, 500u + b);
+}
+
+// A shaker on every off-beat of `bars` bars.
+void playShaker(Track& t, double startBeat, int bars, double level) {
+  for (int b = 0; b < 4 * bars; ++b) shaker(t, {kTempo.at(startBeat + b + 0.5), 0, 0.05, level}, 700u + b);
+}
+
 }  // namespace
 
 Channels inGameMusic() {
-  Track t(kRate, kTempo.at(104) + 0.8);
-  double beat = playProgression(t, kTempo, 0, kIntro, {.pad = 0.035, .arpeggio = 0.07});
+  StereoMix mix(kRate, kTempo.at(104) + 1.6);
+  Track pads = mix.part(), low = mix.part(), harp = mix.part(), drums = mix.part();
+  Track piano = mix.part(), bells = mix.part(), glock = mix.part(), ride = mix.part(), shake = mix.part(),
+        crashes = mix.part();
+  double beat = playProgression(harp, kTempo, 0, kIntro, {.arpeggio = 0.07});
+  playProgression(pads, kTempo, 0, kIntro, {.pad = 0.035});
+  playShaker(shake, 0, 2, 0.18);
 
-  // A: the piano tune over pad, bass and arpeggio.
-  playProgression(t, kTempo, beat, kPartA, {.pad = 0.035, .bass = 0.2, .arpeggio = 0.05});
-  playLine(t, electricPiano, kTempo, beat, kTuneA, 0.26);
+  // A: the piano tune over pad, bass and arpeggio; the glockenspiel answers in bars 4 and 8.
+  playProgression(pads, kTempo, beat, kPartA, {.pad = 0.035});
+  playProgression(low, kTempo, beat, kPartA, {.bass = 0.2});
+  playProgression(harp, kTempo, beat, kPartA, {.arpeggio = 0.05});
+  playLine(piano, electricPiano, kTempo, beat, kTuneA, 0.26);
+  playLine(glock, glockenspiel, kTempo, beat + 12, std::span(kTuneA).subspan(0, 4), 0.07, 12);
+  playLine(glock, glockenspiel, kTempo, beat + 28, std::span(kTuneA).subspan(13, 3), 0.07, 12);
+  playShaker(shake, beat, 8, 0.16);
   beat += 32;
 
-  // B: the bell takes the tune, the drums come in.
-  playProgression(t, kTempo, beat, kPartB, {.pad = 0.04, .bass = 0.22, .arpeggio = 0.06});
-  playDrums(t, kTempo, beat, 8, 0.26, 0.05);
-  playLine(t, bell, kTempo, beat, kTuneB, 0.2);
-  playLine(t, electricPiano, kTempo, beat, kTuneB, 0.1, -12);
+  // B: the bell takes the tune; drums, hats and the ride come in, a crash opens it.
+  cymbal(crashes, {kTempo.at(beat), 0.8, 1.8, 0.34}, 11u);
+  playProgression(pads, kTempo, beat, kPartB, {.pad = 0.04});
+  playProgression(low, kTempo, beat, kPartB, {.bass = 0.22});
+  playProgression(harp, kTempo, beat, kPartB, {.arpeggio = 0.06});
+  playDrums(drums, kTempo, beat, 8, 0.26, 0.05);
+  playRide(ride, beat, 8, 0.3);
+  playLine(bells, bell, kTempo, beat, kTuneB, 0.2);
+  playLine(piano, electricPiano, kTempo, beat, kTuneB, 0.1, -12);
   beat += 32;
 
   // A again, the bell an octave above the piano; the last bar rests on C.
-  playProgression(t, kTempo, beat, std::span(kPartA).first(8), {.pad = 0.04, .bass = 0.22, .arpeggio = 0.06});
-  playDrums(t, kTempo, beat, 7, 0.26, 0.05);
-  playLine(t, electricPiano, kTempo, beat, std::span(kTuneA).first(std::size(kTuneA) - 2), 0.26);
-  playLine(t, bell, kTempo, beat, std::span(kTuneA).first(std::size(kTuneA) - 2), 0.08, 12);
+  cymbal(crashes, {kTempo.at(beat), 0.8, 1.8, 0.3}, 12u);
+  playProgression(pads, kTempo, beat, std::span(kPartA).first(8), {.pad = 0.04});
+  playProgression(low, kTempo, beat, std::span(kPartA).first(8), {.bass = 0.22});
+  playProgression(harp, kTempo, beat, std::span(kPartA).first(8), {.arpeggio = 0.06});
+  playDrums(drums, kTempo, beat, 7, 0.26, 0.05);
+  playShaker(shake, beat, 7, 0.14);
+  playLine(piano, electricPiano, kTempo, beat, std::span(kTuneA).first(std::size(kTuneA) - 2), 0.26);
+  playLine(bells, bell, kTempo, beat, std::span(kTuneA).first(std::size(kTuneA) - 2), 0.08, 12);
   beat += 28;
-  closingChord(t, beat);
-  return {t};
+  closingChord(piano, beat);
+  cymbal(crashes, {kTempo.at(beat), 0.8, 2.0, 0.28}, 13u);
+
+  mix.add(pads, 0, 1.0, 0.013);
+  mix.add(low, 0);
+  mix.add(harp, 0.35);
+  mix.add(drums, 0);
+  mix.add(piano, -0.12);
+  mix.add(bells, 0.15);
+  mix.add(glock, -0.5);
+  mix.add(ride, 0.45);
+  mix.add(shake, -0.4);
+  mix.add(crashes, -0.2, 1.0, 0.009);
+  return std::move(mix).channels();
 }
 
 }  // namespace synth

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "Filter.h"
 #include "Noise.h"
 
 namespace synth {
@@ -100,6 +101,60 @@ void hat(Track& track, const NoteSpec& note, unsigned seed) {
     const double high = n - previous;
     previous = n;
     return 0.5 * high * std::exp(-t / 0.025);
+  });
+}
+
+void glockenspiel(Track& track, const NoteSpec& note) {
+  const double f = note.frequency;
+  constexpr double kRatios[] = {1, 2.76, 5.4, 8.93};
+  constexpr double kLevels[] = {1, 0.45, 0.22, 0.12};
+  constexpr double kDecays[] = {1.2, 0.45, 0.18, 0.08};
+  render(track, note, 1.4, [&](double t) {
+    double sum = 0;
+    for (int i = 0; i < 4; ++i)
+      if (kRatios[i] * f < track.rate / 2.2)
+        sum += kLevels[i] * std::sin(kTwoPi * kRatios[i] * f * t) * std::exp(-t / kDecays[i]);
+    return sum * envelope(t, note.length + 1.2, 0.001, 0.2);
+  });
+}
+
+void cymbal(Track& track, const NoteSpec& note, unsigned seed) {
+  constexpr int kPartials = 36;
+  Noise noise(seed);
+  double frequencies[kPartials], phases[kPartials], decays[kPartials];
+  const double top = std::min(17000.0, track.rate / 2.3);
+  for (int i = 0; i < kPartials; ++i) {
+    const double x = (i + 0.5 + 0.45 * noise.next()) / kPartials;
+    frequencies[i] = 3000 * std::pow(top / 3000, x) * note.frequency;
+    phases[i] = std::numbers::pi * (1 + noise.next());
+    decays[i] = note.length * (1.1 - 0.6 * x);
+  }
+  // Noise through two one-pole high-passes at about 7 kHz: the cymbal's air.
+  const double keep = std::exp(-kTwoPi * 7000.0 / track.rate);
+  double in1 = 0, out1 = 0, out2 = 0;
+  render(track, note, note.length * 1.2, [&](double t) {
+    double ring = 0;
+    for (int i = 0; i < kPartials; ++i)
+      ring += std::sin(kTwoPi * frequencies[i] * t + phases[i]) * std::exp(-t / decays[i]);
+    const double n = noise.next();
+    const double high1 = keep * (out1 + n - in1);
+    in1 = n;
+    const double hiss = keep * (out2 + high1 - out1);
+    out1 = high1;
+    out2 = hiss;
+    const double attack = std::min(1.0, t / 0.0015);
+    const double tail = std::max(0.0, 1.0 - t / (note.length * 2.2));
+    return attack * tail * (0.06 * ring + 0.55 * hiss * std::exp(-t / (note.length * 0.6)));
+  });
+}
+
+void shaker(Track& track, const NoteSpec& note, unsigned seed) {
+  Noise noise(seed);
+  BandPass band(track.rate, 1.2);
+  const double length = note.length + 0.15;
+  render(track, note, 0.15, [&](double t) {
+    const double swell = std::min(1.0, t / 0.012) * std::exp(-t / 0.03) * std::max(0.0, 1.0 - t / length);
+    return band.next(noise.next(), std::min(6000.0, track.rate / 7.0)) * swell;
   });
 }
 

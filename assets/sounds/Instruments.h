@@ -28,5 +28,12 @@ void bass(Track& track, const NoteSpec& note);
 void kick(Track& track, const NoteSpec& note);
 // Differentiated noise with a very short decay: a closed hi-hat (frequency unused).
 void hat(Track& track, const NoteSpec& note, unsigned seed);
+// Bar-like partials (1, 2.76, 5.4, 8.93) with the upper ones dying first: a glockenspiel.
+void glockenspiel(Track& track, const NoteSpec& note);
+// Many inharmonic partials from 3 to 17 kHz over high-passed noise, ringing for the note's
+// length: a cymbal. `frequency` tilts the shimmer (a ride near 1, a crash near 0.8).
+void cymbal(Track& track, const NoteSpec& note, unsigned seed);
+// A short burst of band-passed noise around 6 kHz: a shaker (frequency unused).
+void shaker(Track& track, const NoteSpec& note, unsigned seed);
 
 }  // namespace synth

@@ -2,6 +2,7 @@
 //   snd_synth <output file>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 
 #include "PcmEncoding.h"
@@ -27,7 +28,7 @@ const Entry kLibrary[] = {
     {"silence", [] { return silence(22050, 1); }, {16, 0}},
     {"setfound", synth::setFoundChime, {16, 0.5}},
     {"cardturn", synth::cardTurnFlick, {16, 0.6, 0, -300}},
-    {"music", synth::inGameMusic, {16, 0.75, 0, -400}},
+    {"music", synth::inGameMusic, {16, 0.75, 0, -300}},
     {"silence", [] { return silence(11025, 2); }, {8, 0}},
     {"miss", synth::missTones, {16, 0.55}},
     {"scene", synth::sceneChangeSwoosh, {16, 0.45}},
@@ -43,8 +44,13 @@ int main(int argc, char** argv) {
     std::cerr << "usage: snd_synth <output file>\n";
     return 2;
   }
+  // Each sound is rendered on a thread of its own: the music takes seconds, the build waits on it.
+  std::vector<std::future<snd::Sound>> rendering;
+  for (const Entry& entry : kLibrary)
+    rendering.push_back(
+        std::async(std::launch::async, [&entry] { return synth::encode(entry.make(), entry.name, entry.settings); }));
   std::vector<snd::Sound> sounds;
-  for (const Entry& entry : kLibrary) sounds.push_back(synth::encode(entry.make(), entry.name, entry.settings));
+  for (auto& sound : rendering) sounds.push_back(sound.get());
   const std::vector<std::uint8_t> bytes = snd::writeSoundLibrary(sounds);
 
   const std::filesystem::path output = argv[1];
