@@ -166,7 +166,7 @@ TEST(HighScoreFileStart, WhatCannotBeReadGivesTheDefaultListAndTheGameStarts) {
     EXPECT_EQ(h.random.clockSeeds, 1);
     EXPECT_TRUE(h.errors.messages.empty());
     for (int k = 1; k <= highscore::ranks; ++k)
-      EXPECT_EQ(h.ui().HighList->items()[k - 1], highscore::placeholderLine(k));
+      EXPECT_EQ(h.ui().HighList->items()[k - 1], view::placeholderLine(k));
   }
   alarm(0);
 }

@@ -335,7 +335,7 @@ TEST(HighScoreSave, TheGameKeepsADamagedFileAsideWhenItSavesAName) {
   testing_support::ProgramHarness h(5);
   writeFile(h.dir / "zandrevo.qwe", damagedBytes);
   h.startToTitle();
-  EXPECT_EQ(h.ui().HighList->items()[0], highscore::placeholderLine(1));
+  EXPECT_EQ(h.ui().HighList->items()[0], view::placeholderLine(1));
   testing_support::playAndEnterName(h, "Al");
   EXPECT_TRUE(h.errors.messages.empty());
   EXPECT_EQ(readFile(h.dir / "zandrevo.qwe.damaged"), damagedBytes);

@@ -11,6 +11,7 @@
 #include "highscore/HighScoreFile.h"
 #include "tests/support/ProgramHarness.h"
 #include "toolkit/Keys.h"
+#include "view/PlaceholderLines.h"
 
 namespace testing_support {
 
