@@ -6,16 +6,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <future>
+#include <iostream>
 #include <string>
 
 #include "app/LibrarySound.h"
 #include "app/Program.h"
 #include "platform/EmbeddedPictures.h"
-#include "platform/ErrorBoxes.h"
 #include "platform/FontBook.h"
 #include "platform/SdlFrontEnd.h"
 #include "platform/XErrors.h"
 #include "toolkit/Clock.h"
+#include "toolkit/ModalErrorBox.h"
 #include "toolkit/Random.h"
 
 namespace {
@@ -67,7 +68,7 @@ int main(int, char**) {
       status = 1;
     } else {
       tk::SteadyClock clock;
-      plat::SdlErrorBox errors;
+      tk::ModalErrorBox errors(std::cerr);
       plat::FontBook fonts;
       plat::EmbeddedPictures pictures;
       // The pictures and the font configuration are read while the splash window shows.
@@ -82,7 +83,8 @@ int main(int, char**) {
       app::Program program({clock, errors, sound, random, [&](std::string_view slot) { return pictures(slot); }, {}});
       program.application().screenSize = {screen.w, screen.h};
       program.application().setTextMetrics(fonts);
-      plat::SdlFrontEnd frontEnd(program.application(), fonts, errors, pictures("Icon"));
+      plat::SdlFrontEnd frontEnd(program.application(), fonts, pictures("Icon"));
+      const auto boxes = errors.attach(program.application(), frontEnd);
       frontEnd.run();
       preparing.wait();
     }
