@@ -66,6 +66,11 @@ int main(int, char**) {
     if (SDL_GetDesktopDisplayMode(0, &screen) != 0) {
       std::fprintf(stderr, "zandrevo: no display to show the game on (%s)\n", SDL_GetError());
       status = 1;
+    } else if (SDL_BITSPERPIXEL(screen.format) < 16) {
+      std::fprintf(stderr,
+                   "zandrevo: the display's colours cannot be drawn in (%s); 16 bits per pixel or more needed\n",
+                   SDL_GetPixelFormatName(screen.format));
+      status = 1;
     } else {
       tk::SteadyClock clock;
       tk::ModalErrorBox errors(std::cerr);
@@ -85,7 +90,13 @@ int main(int, char**) {
       program.application().setTextMetrics(fonts);
       plat::SdlFrontEnd frontEnd(program.application(), fonts, pictures("Icon"));
       const auto boxes = errors.attach(program.application(), frontEnd);
-      frontEnd.run();
+      try {
+        frontEnd.run();
+      } catch (const std::exception& e) {  // the game cannot draw: no font, no window surface
+        std::fprintf(stderr, "zandrevo: %s\n", e.what());
+        status = 1;
+      }
+      if (program.mainWindowFailed() || errors.failed()) status = 1;
       preparing.wait();
     }
   }

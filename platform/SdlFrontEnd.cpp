@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <stdexcept>
+#include <string>
 
 #include "platform/KeyCodes.h"
 #include "platform/NoEntryCursor.h"
@@ -163,8 +165,7 @@ void SdlFrontEnd::animate() {
 void SdlFrontEnd::present() {
   for (Native& n : natives_) {
     if (!n.shown || !n.form->dirty()) continue;
-    SDL_Surface* surface = SDL_GetWindowSurface(n.window.get());
-    if (!surface) continue;
+    SDL_Surface* surface = drawingSurface(n.window.get());
     std::vector<tk::Rect> dirty = n.form->takeDirty();
     std::vector<SDL_Rect> rects;
     for (const tk::Rect& r : dirty) {
@@ -174,6 +175,13 @@ void SdlFrontEnd::present() {
     SDL_UpdateWindowSurfaceRects(n.window.get(), rects.data(), static_cast<int>(rects.size()));
     if (!firstFrameShown_) reportFirstFrame();
   }
+}
+
+// A window the game cannot draw on would stay black: that ends the game, saying why.
+SDL_Surface* SdlFrontEnd::drawingSurface(SDL_Window* window) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (!surface) throw std::runtime_error(std::string("cannot draw on the game's window (") + SDL_GetError() + ")");
+  return surface;
 }
 
 // For start-up measurements: the wall-clock time of the first frame on screen, when asked for.

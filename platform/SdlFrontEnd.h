@@ -42,6 +42,7 @@ class SdlFrontEnd final : public tk::ModalLoop {
   void handle(const SDL_Event& e);
   void animate();
   void present();
+  SDL_Surface* drawingSurface(SDL_Window* window);
   void updateCursor();
   int waitMs() const;
   // One pass of the loop without waiting: input, timers, animations, windows, drawing.

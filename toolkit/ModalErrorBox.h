@@ -34,11 +34,15 @@ class ModalErrorBox final : public ErrorBox {
   }
 
   void show(const std::string& caption, const std::string& text) override;
+  // A box that could not be shown (no font to draw it, a window that cannot be drawn on) ends
+  // the program: the player would see nothing of the errors that follow.
+  bool failed() const { return failed_; }
 
  private:
   std::ostream& echo_;
   Application* app_ = nullptr;
   ModalLoop* loop_ = nullptr;
+  bool failed_ = false;
 };
 
 }  // namespace tk

@@ -179,6 +179,7 @@ TEST(StartUp, AMainWindowThatCannotBeBuiltIsReportedOnceAndEndsTheProgram) {
   EXPECT_EQ(h.errors.messages.size(), 1u);
   EXPECT_TRUE(h.application().terminated());
   EXPECT_FALSE(h.program->mainWindow());
+  EXPECT_TRUE(h.program->mainWindowFailed()) << "the program ends with a failure";
 }
 
 TEST(Quit, TheQuitPictureStopsTheTimersAndEndsTheProgram) {

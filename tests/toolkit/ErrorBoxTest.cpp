@@ -130,6 +130,27 @@ TEST_F(ErrorBoxFixture, TheBoxOpensAboveTheWindowsShownBeforeIt) {
   EXPECT_EQ(app.windowStack(), (std::vector<tk::Form*>{&main, &other}));
 }
 
+// A box that cannot be drawn leaves the player blind to every later error: the program ends.
+TEST(ModalErrorBox, ABoxThatCannotBeShownEndsTheProgramAndSaysWhy) {
+  struct BrokenScreen final : tk::ModalLoop {
+    void showWindows() override { throw std::runtime_error("No font could be opened for MS Sans Serif"); }
+    void runWhile(const std::function<bool()>&) override {}
+  } screen;
+  tk::VirtualClock clock;
+  std::ostringstream echo;
+  tk::ModalErrorBox errors{echo};
+  tk::Application app{clock, errors};
+  const auto attached = errors.attach(app, screen);
+  app.title = "Zandrevo";
+  app.dispatch([] { throw std::runtime_error("Cannot open file snd.sdl"); });
+  EXPECT_TRUE(errors.failed());
+  EXPECT_TRUE(app.terminated());
+  EXPECT_EQ(echo.str(),
+            "Zandrevo: Cannot open file snd.sdl.\n"
+            "Zandrevo: the error cannot be shown on the screen (No font could be opened for MS Sans Serif)\n");
+  EXPECT_TRUE(app.forms().empty()) << "no box is left behind";
+}
+
 // The box takes the text's width up to a limit, then breaks it into lines; long words break too.
 TEST(ErrorBoxText, LongTextWrapsWithinTheBoxAndShortTextKeepsOneLine) {
   tk::VirtualClock clock;
