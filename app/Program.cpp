@@ -13,7 +13,12 @@ Program::Program(ProgramServices services) : services_(std::move(services)), app
 
 void Program::createMainWindow() {
   MainWindowServices s{shared_, services_.sound, services_.random, services_.pictures, services_.dataDir.string()};
-  main_ = &app_.createForm<TForm1>(app_, *splash_, s);
+  try {
+    main_ = &app_.createForm<TForm1>(app_, *splash_, s);
+  } catch (...) {
+    mainWindowFailed_ = true;
+    throw;
+  }
   main_->showWindow();
 }
 

@@ -27,6 +27,8 @@ class Program {
   SharedState& shared() { return shared_; }
   TForm2& splash() { return *splash_; }
   TForm1* mainWindow() { return main_; }
+  // Whether building the main window failed, which ends the program.
+  bool mainWindowFailed() const { return mainWindowFailed_; }
 
   // Shows the splash window, as the event loop does when it starts.
   void start() { app_.start(); }
@@ -39,6 +41,7 @@ class Program {
   SharedState shared_;
   TForm2* splash_ = nullptr;
   TForm1* main_ = nullptr;
+  bool mainWindowFailed_ = false;
 };
 
 }  // namespace app

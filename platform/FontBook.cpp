@@ -45,6 +45,28 @@ bool styleNamed(TTF_Font* f, const char* word) {
   return name && std::string(name).find(word) != std::string::npos;
 }
 
+// Courier steps 9 px per character at 16 px, 9/16 of its size; the free fixed-pitch faces step
+// 0.6 of theirs, so a line of 30 characters would outgrow the high-score list. Such a face opens
+// at the largest size, not above the one asked for, whose step is no wider than Courier's.
+constexpr int courierStepPerSixteenth = 9;
+
+int characterStep(TTF_Font* f) {
+  int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+  return TTF_GlyphMetrics32(f, 'M', &minX, &maxX, &minY, &maxY, &advance) == 0 ? advance : 0;
+}
+
+TTF_Font* openAtSize(const std::string& file, const tk::Font& font) {
+  FontPtr f(TTF_OpenFont(file.c_str(), font.height));
+  if (!f || font.face != "Courier" || !TTF_FontFaceIsFixedWidth(f.get())) return f.release();
+  const int widest = font.height * courierStepPerSixteenth / 16;
+  for (int size = font.height - 1; size > 0 && characterStep(f.get()) > widest; --size) {
+    FontPtr smaller(TTF_OpenFont(file.c_str(), size));
+    if (!smaller) break;
+    f = std::move(smaller);
+  }
+  return f.release();
+}
+
 }  // namespace
 
 FontBook::FontBook() {
@@ -69,7 +91,7 @@ TTF_Font* FontBook::open(const tk::Font& font) const {
   TTF_Font* f = nullptr;
   for (const std::string& family : {preferredFamily(font.face), std::string("DejaVu Sans"), std::string("sans")}) {
     std::string file = matchFile(family, font.bold, font.italic);
-    if (!file.empty() && (f = TTF_OpenFont(file.c_str(), font.height))) break;
+    if (!file.empty() && (f = openAtSize(file, font))) break;
   }
   if (!f) throw std::runtime_error("No font could be opened for " + font.face);
   // A face without a bold or italic file of its own is emboldened or slanted by the renderer.

@@ -15,6 +15,8 @@ int virtualKey(SDL_Keycode key) {
       return tk::keys::Enter;
     case SDLK_BACKSPACE:
       return tk::keys::Backspace;
+    case SDLK_ESCAPE:
+      return tk::keys::Escape;
     case SDLK_DELETE:
       return tk::keys::Delete;
     case SDLK_LEFT:

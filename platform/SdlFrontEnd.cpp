@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <stdexcept>
+#include <string>
 
 #include "platform/KeyCodes.h"
 #include "platform/NoEntryCursor.h"
@@ -10,9 +12,8 @@
 
 namespace plat {
 
-SdlFrontEnd::SdlFrontEnd(tk::Application& app, FontBook& fonts, SdlErrorBox& errors, tk::ImageRef icon)
+SdlFrontEnd::SdlFrontEnd(tk::Application& app, FontBook& fonts, tk::ImageRef icon)
     : app_(app),
-      errors_(errors),
       renderer_(fonts),
       icon_(std::move(icon)),
       arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)),
@@ -21,10 +22,7 @@ SdlFrontEnd::SdlFrontEnd(tk::Application& app, FontBook& fonts, SdlErrorBox& err
   SDL_StartTextInput();
 }
 
-SdlFrontEnd::~SdlFrontEnd() {
-  errors_.parent = nullptr;
-  SDL_StopTextInput();
-}
+SdlFrontEnd::~SdlFrontEnd() { SDL_StopTextInput(); }
 
 SdlFrontEnd::Native* SdlFrontEnd::nativeOf(const tk::Form& form) {
   for (Native& n : natives_)
@@ -45,6 +43,7 @@ void SdlFrontEnd::syncWindows() {
   std::erase_if(natives_, [&](const Native& n) {
     for (const auto& f : app_.forms())
       if (f.get() == n.form) return false;
+    forgetWindow(n);
     return true;
   });
   for (const auto& f : app_.forms()) {
@@ -85,16 +84,21 @@ void SdlFrontEnd::syncWindows() {
   }
   const auto& stack = app_.windowStack();
   tk::Form* top = stack.empty() ? nullptr : stack.back();
-  if (top != lastTop_ || app_.active() != lastActive_) {
+  if (top != lastTop_ || app_.inputForm() != lastActive_) {
     lastTop_ = top;
-    lastActive_ = app_.active();
+    lastActive_ = app_.inputForm();
     if (Native* n = top ? nativeOf(*top) : nullptr) SDL_RaiseWindow(n->window.get());
     // Without a window manager nobody else hands the keyboard to the active window.
-    if (Native* n = lastActive_ ? nativeOf(*lastActive_) : nullptr) {
-      SDL_SetWindowInputFocus(n->window.get());
-      errors_.parent = n->window.get();
-    }
+    if (Native* n = lastActive_ ? nativeOf(*lastActive_) : nullptr) SDL_SetWindowInputFocus(n->window.get());
   }
+}
+
+// A window that is gone takes the pointer's state with it.
+void SdlFrontEnd::forgetWindow(const Native& n) {
+  if (mouseForm_ == n.form) mouseForm_ = nullptr;
+  pressed_ = nullptr;
+  if (lastTop_ == n.form) lastTop_ = nullptr;
+  if (lastActive_ == n.form) lastActive_ = nullptr;
 }
 
 void SdlFrontEnd::handle(const SDL_Event& e) {
@@ -105,7 +109,7 @@ void SdlFrontEnd::handle(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT:
       if (Native* n = nativeOf(e.window.windowID)) {
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE) n->form->close();
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) app_.requestClose(*n->form);
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED) n->form->invalidateAll();
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           n->size = {e.window.data1, e.window.data2};
@@ -136,14 +140,14 @@ void SdlFrontEnd::handle(const SDL_Event& e) {
       }
       break;
     case SDL_KEYDOWN:
-      if (tk::Form* f = app_.active()) {
+      if (tk::Form* f = app_.inputForm()) {
         if (int key = virtualKey(e.key.keysym.sym)) app_.keyDown(*f, key);
         // A paste arrives as typed text: the clipboard's first line.
         if (isPasteKey(e.key.keysym)) app_.typeText(*f, pastedText());
       }
       break;
     case SDL_TEXTINPUT:
-      if (tk::Form* f = app_.active()) app_.typeText(*f, windows1252FromUtf8(e.text.text));
+      if (tk::Form* f = app_.inputForm()) app_.typeText(*f, windows1252FromUtf8(e.text.text));
       break;
     default:
       break;
@@ -162,8 +166,7 @@ void SdlFrontEnd::animate() {
 void SdlFrontEnd::present() {
   for (Native& n : natives_) {
     if (!n.shown || !n.form->dirty()) continue;
-    SDL_Surface* surface = SDL_GetWindowSurface(n.window.get());
-    if (!surface) continue;
+    SDL_Surface* surface = drawingSurface(n.window.get());
     std::vector<tk::Rect> dirty = n.form->takeDirty();
     std::vector<SDL_Rect> rects;
     for (const tk::Rect& r : dirty) {
@@ -173,6 +176,13 @@ void SdlFrontEnd::present() {
     SDL_UpdateWindowSurfaceRects(n.window.get(), rects.data(), static_cast<int>(rects.size()));
     if (!firstFrameShown_) reportFirstFrame();
   }
+}
+
+// A window the game cannot draw on would stay black: that ends the game, saying why.
+SDL_Surface* SdlFrontEnd::drawingSurface(SDL_Window* window) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (!surface) throw std::runtime_error(std::string("cannot draw on the game's window (") + SDL_GetError() + ")");
+  return surface;
 }
 
 // For start-up measurements: the wall-clock time of the first frame on screen, when asked for.
@@ -219,6 +229,28 @@ void SdlFrontEnd::pump() {
   syncWindows();
   present();
   updateCursor();
+}
+
+void SdlFrontEnd::showWindows() {
+  syncWindows();
+  present();
+}
+
+// The loop of a modal window, run from inside the handler that opened it. It stops handling
+// events the moment the window closes: the rest belong to the loop outside, after that handler.
+void SdlFrontEnd::runWhile(const std::function<bool()>& open) {
+  showWindows();
+  while (open() && !app_.terminated()) {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, waitMs())) handle(e);
+    while (open() && !app_.terminated() && SDL_PollEvent(&e)) handle(e);
+    animate();
+    syncWindows();
+    present();
+    updateCursor();
+  }
+  // The key that closed the window also typed its character; it is not meant for the one below.
+  SDL_FlushEvent(SDL_TEXTINPUT);
 }
 
 void SdlFrontEnd::run() {

@@ -1,27 +1,31 @@
 #pragma once
 // The real program's event loop: a native window for each shown window of the application,
 // mouse and keyboard input into the toolkit, timers, animations, and drawing of what changed.
-// It sleeps until the next timer tick or animation frame.
+// It sleeps until the next timer tick or animation frame. It also runs the toolkit's modal
+// windows: input and drawing go on while one is up, timers wait.
 #include <SDL.h>
 
+#include <list>
 #include <memory>
 #include <vector>
 
-#include "platform/ErrorBoxes.h"
 #include "platform/FontBook.h"
 #include "platform/SdlHandles.h"
 #include "platform/SurfaceRenderer.h"
 #include "toolkit/Application.h"
 #include "toolkit/Image.h"
+#include "toolkit/ModalLoop.h"
 
 namespace plat {
 
-class SdlFrontEnd {
+class SdlFrontEnd final : public tk::ModalLoop {
  public:
-  SdlFrontEnd(tk::Application& app, FontBook& fonts, SdlErrorBox& errors, tk::ImageRef icon);
-  ~SdlFrontEnd();
+  SdlFrontEnd(tk::Application& app, FontBook& fonts, tk::ImageRef icon);
+  ~SdlFrontEnd() override;
 
   void run();
+  void showWindows() override;
+  void runWhile(const std::function<bool()>& open) override;
 
  private:
   struct Native {
@@ -34,9 +38,11 @@ class SdlFrontEnd {
   Native* nativeOf(const tk::Form& form);
   Native* nativeOf(Uint32 windowId);
   void syncWindows();
+  void forgetWindow(const Native& n);
   void handle(const SDL_Event& e);
   void animate();
   void present();
+  SDL_Surface* drawingSurface(SDL_Window* window);
   void updateCursor();
   int waitMs() const;
   // One pass of the loop without waiting: input, timers, animations, windows, drawing.
@@ -44,10 +50,9 @@ class SdlFrontEnd {
   void reportFirstFrame();
 
   tk::Application& app_;
-  SdlErrorBox& errors_;
   SurfaceRenderer renderer_;
   tk::ImageRef icon_;
-  std::vector<Native> natives_;
+  std::list<Native> natives_;  // a list: handlers that open a modal window add one while others are in use
   tk::Form* lastActive_ = nullptr;
   tk::Form* lastTop_ = nullptr;
   std::int64_t nextFrame_ = -1;

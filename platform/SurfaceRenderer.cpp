@@ -126,13 +126,26 @@ void SurfaceRenderer::drawEditField(const tk::EditField& e, const tk::Rect& r) {
   bevel(r.inset(1), tk::Color{64, 64, 64}, tk::colors::buttonFace);
   tk::Font f = e.font;
   if (!e.enabled()) f.color = tk::colors::buttonShadow;
+  drawEditFieldText(e, f, r);
+}
+
+// The text and the caret, scrolled as the field says and kept inside its bevels.
+void SurfaceRenderer::drawEditFieldText(const tk::EditField& e, const tk::Font& f, const tk::Rect& r) {
+  SDL_Rect outer;
+  SDL_GetClipRect(target_, &outer);
+  const tk::Rect inner = e.textArea().translated(r.x, r.y).intersect({outer.x, outer.y, outer.w, outer.h});
+  if (inner.empty()) return;
+  const SDL_Rect clip = sdl(inner);
+  SDL_SetClipRect(target_, &clip);
   const tk::Point size = fonts_.measure(f, e.text());
+  const int textX = r.x + tk::EditField::textInset - e.scrollOffset();
   const int textY = r.y + (r.h - size.y) / 2;
-  text(f, e.text(), {r.x + 4, textY});
+  text(f, e.text(), {textX, textY});
   if (form_ && form_->focus() == &e && e.enabled()) {
-    const int caretX = r.x + 4 + fonts_.measure(f, e.text().substr(0, e.caret())).x;
+    const int caretX = textX + fonts_.measure(f, e.text().substr(0, e.caret())).x;
     fill({caretX, textY, 1, size.y}, f.color);
   }
+  SDL_SetClipRect(target_, &outer);
 }
 
 void SurfaceRenderer::drawListBox(const tk::ListBox& l, const tk::Rect& r) {

@@ -34,6 +34,7 @@ class SurfaceRenderer {
   void drawPicture(const tk::Picture& p, const tk::Rect& r);
   void drawLabel(const tk::Label& l, const tk::Rect& r);
   void drawEditField(const tk::EditField& e, const tk::Rect& r);
+  void drawEditFieldText(const tk::EditField& e, const tk::Font& f, const tk::Rect& r);
   void drawListBox(const tk::ListBox& l, const tk::Rect& r);
   void fill(const tk::Rect& r, tk::Color c);
   void bevel(const tk::Rect& r, tk::Color topLeft, tk::Color bottomRight);

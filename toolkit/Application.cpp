@@ -28,8 +28,31 @@ void Application::start() {
   if (primary_) primary_->showWindow();
 }
 
+void Application::runModal(std::unique_ptr<Form> box, ModalLoop& loop) {
+  loop.showWindows();
+  Form& ref = *box;
+  forms_.push_back(std::move(box));
+  const Rect over = active_ ? Rect{active_->position.x, active_->position.y, active_->width(), active_->height()}
+                            : Rect{0, 0, screenSize.x, screenSize.y};
+  ref.position = {over.x + (over.w - ref.width()) / 2, over.y + (over.h - ref.height()) / 2};
+  modal_.push_back(&ref);
+  ref.setVisible(true);
+  ref.invalidateAll();
+  raise(ref);
+  // However the loop ends, the box goes with it.
+  struct Dismiss {
+    Application& app;
+    Form& box;
+    ~Dismiss() {
+      box.hideWindow();
+      std::erase_if(app.forms_, [this](const auto& f) { return f.get() == &box; });
+    }
+  } dismiss{*this, ref};
+  loop.runWhile([&ref] { return ref.shown(); });
+}
+
 void Application::click(Form& form, Point p) {
-  if (!form.shown() || terminated_) return;
+  if (!form.shown() || terminated_ || !takesInput(form)) return;
   Control* target = form.controlAt(p);
   if (!target || !target->isEnabledInTree() || !target->onClick) return;
   if (auto* field = dynamic_cast<EditField*>(target)) form.setFocus(field);
@@ -37,15 +60,22 @@ void Application::click(Form& form, Point p) {
 }
 
 void Application::keyDown(Form& form, int key) {
+  if (!form.shown() || !takesInput(form)) return;
+  if (form.onKeyDown) return dispatch([&form, key] { form.onKeyDown(key); });
   EditField* field = form.focus();
   if (!field || !field->isShown() || !field->isEnabledInTree()) return;
   dispatch([field, key] { field->keyDown(key); });
 }
 
 void Application::typeText(Form& form, const std::string& chars) {
+  if (!takesInput(form)) return;
   EditField* field = form.focus();
   if (!field || !field->isShown() || !field->isEnabledInTree()) return;
   field->typeText(chars);
+}
+
+void Application::requestClose(Form& form) {
+  if (takesInput(form)) form.close();
 }
 
 std::uint64_t Application::registerTimer(Timer& t) {
@@ -73,6 +103,7 @@ void Application::fire(Timer& t) {
 }
 
 void Application::fireDueTimers() {
+  if (!modal_.empty()) return;
   std::int64_t limit = now();
   std::vector<Timer*> fired;
   while (!terminated_) {
@@ -85,13 +116,14 @@ void Application::fireDueTimers() {
 
 std::int64_t Application::nextTimerDue() const {
   std::int64_t next = -1;
+  if (!modal_.empty()) return next;
   for (const Timer* t : timers_)
     if (t->enabled_ && (next < 0 || t->dueAt_ < next)) next = t->dueAt_;
   return next;
 }
 
 void Application::advanceTo(VirtualClock& clock, std::int64_t until) {
-  while (!terminated_) {
+  while (!terminated_ && modal_.empty()) {
     Timer* t = earliestDue(until);
     if (!t) break;
     if (t->dueAt_ > clock.nowMs()) clock.set(t->dueAt_);
@@ -101,13 +133,24 @@ void Application::advanceTo(VirtualClock& clock, std::int64_t until) {
 }
 
 void Application::formShown(Form& f) {
+  raise(f);
+  activate(&f);
+}
+
+void Application::raise(Form& f) {
   std::erase(stack_, &f);
   stack_.push_back(&f);
-  activate(&f);
+  // A modal window stays above the windows shown while it is up.
+  for (Form* m : modal_)
+    if (m != &f && m->shown()) {
+      std::erase(stack_, m);
+      stack_.push_back(m);
+    }
 }
 
 void Application::formHidden(Form& f) {
   std::erase(stack_, &f);
+  std::erase(modal_, &f);
   if (active_ != &f) return;
   std::erase(activations_, &f);
   for (auto it = activations_.rbegin(); it != activations_.rend(); ++it)
@@ -117,6 +160,7 @@ void Application::formHidden(Form& f) {
 
 void Application::formDestroyed(Form& f) {
   std::erase(stack_, &f);
+  std::erase(modal_, &f);
   std::erase(activations_, &f);
   if (active_ == &f) active_ = nullptr;
   if (primary_ == &f) primary_ = nullptr;

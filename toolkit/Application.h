@@ -12,6 +12,7 @@
 #include "toolkit/ErrorBox.h"
 #include "toolkit/Form.h"
 #include "toolkit/Geometry.h"
+#include "toolkit/ModalLoop.h"
 #include "toolkit/TextMetrics.h"
 
 namespace tk {
@@ -41,6 +42,18 @@ class Application {
   // Shown windows, bottom to top.
   const std::vector<Form*>& windowStack() const { return stack_; }
 
+  // Shows `box` above every window, centred over the active one (or the screen), puts the windows
+  // shown so far on screen first, and runs `loop` until the box hides itself; then the box is
+  // gone. While it is up the box alone takes input, no timer fires, and the active window stays
+  // as it was, so closing the box runs no activate handler.
+  void runModal(std::unique_ptr<Form> box, ModalLoop& loop);
+  // The topmost modal window, or null.
+  Form* modalForm() const { return modal_.empty() ? nullptr : modal_.back(); }
+  // The window that keys and typed text go to: the modal one, else the active one.
+  Form* inputForm() const { return modal_.empty() ? active_ : modal_.back(); }
+  // Whether `form` takes clicks, keys and close requests now.
+  bool takesInput(const Form& form) const { return modal_.empty() || modal_.back() == &form; }
+
   // Runs a handler at the exception boundary.
   void dispatch(const std::function<void()>& handler);
 
@@ -54,6 +67,8 @@ class Application {
   void click(Form& form, Point p);
   void keyDown(Form& form, int key);
   void typeText(Form& form, const std::string& chars);
+  // A close request from the desktop; refused while a modal window is up over `form`.
+  void requestClose(Form& form);
 
   std::int64_t now() const { return clock_.nowMs(); }
   // Fires every timer due by now, each once, earliest first, ties in order of creation.
@@ -75,6 +90,7 @@ class Application {
   void formHidden(Form& f);
   void formDestroyed(Form& f);
   void activate(Form* f);
+  void raise(Form& f);
   Timer* earliestDue(std::int64_t limit) const;
   void fire(Timer& t);
 
@@ -83,6 +99,7 @@ class Application {
   std::vector<std::unique_ptr<Form>> forms_;
   std::vector<Form*> stack_;
   std::vector<Form*> activations_;  // most recent last
+  std::vector<Form*> modal_;        // open modal windows, topmost last
   std::vector<Timer*> timers_;      // in order of creation
   std::uint64_t nextTimerOrder_ = 0;
   Form* primary_ = nullptr;

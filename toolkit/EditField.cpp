@@ -1,6 +1,9 @@
 #include "toolkit/EditField.h"
 
+#include <algorithm>
+
 #include "toolkit/ControlCharacters.h"
+#include "toolkit/Form.h"
 #include "toolkit/Keys.h"
 
 namespace tk {
@@ -8,6 +11,7 @@ namespace tk {
 void EditField::setText(std::string t) {
   text_ = withoutControlCharacters(t);
   caret_ = text_.size();
+  keepCaretInView();
   invalidate();
 }
 
@@ -35,6 +39,7 @@ void EditField::keyDown(int key) {
     default:
       return;
   }
+  keepCaretInView();
   invalidate();
 }
 
@@ -43,7 +48,22 @@ void EditField::typeText(std::string_view chars) {
   if (kept.empty()) return;
   text_.insert(caret_, kept);
   caret_ += kept.size();
+  keepCaretInView();
   invalidate();
+}
+
+// Scrolls as little as it takes: past the right edge the caret ends at that edge; past the left
+// one, a quarter of the field comes back into view; and no blank room is left at the right
+// while text lies hidden to the left.
+void EditField::keepCaretInView() {
+  if (!form()) return;
+  const TextMetrics& metrics = form()->textMetrics();
+  const int room = std::max(1, width() - 2 * textInset - 1);  // the caret's own column included
+  const int caretX = metrics.measure(font, text_.substr(0, caret_)).x;
+  const int textWidth = metrics.measure(font, text_).x;
+  if (caretX - scroll_ > room) scroll_ = caretX - room;
+  if (caretX < scroll_) scroll_ = std::max(0, caretX - room / 4);
+  if (textWidth - scroll_ < room) scroll_ = std::max(0, textWidth - room);
 }
 
 std::string EditField::pastedLine(std::string_view pasted) {

@@ -1,7 +1,8 @@
 #pragma once
 // A one-line text field with a caret. Key presses go to its key-down event first; the field
 // then edits its text with the keys it knows. Text holds single-byte characters and never a
-// control character (below 32, or 127): typed or pasted ones are dropped.
+// control character (below 32, or 127): typed or pasted ones are dropped. Text wider than the
+// field scrolls, so that the caret is always inside it.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,12 +32,24 @@ class EditField : public Control {
   // The part of a pasted text that a one-line field takes: everything before its first line break.
   static std::string pastedLine(std::string_view pasted);
 
+  // The text starts `textInset` pixels in from the field's left edge, less the scroll offset, and
+  // shows within `textArea()` (the field inside its bevels).
+  static constexpr int textInset = 4;
+  Rect textArea() const { return Rect{0, 0, width(), height()}.inset(2); }
+  int scrollOffset() const { return scroll_; }
+
   Font font;
   Color color = colors::white;
 
+ protected:
+  void onResized() override { keepCaretInView(); }
+
  private:
+  void keepCaretInView();
+
   std::string text_;
   std::size_t caret_ = 0;
+  int scroll_ = 0;
 };
 
 }  // namespace tk

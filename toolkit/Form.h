@@ -31,6 +31,8 @@ class Form : public Control {
   // Window events and the names of their handlers.
   std::function<void()> onCreate, onActivate, onResize, onClose;
   std::string createHandler, activateHandler, resizeHandler, closeHandler;
+  // Keys for the window itself; when set, they go here and not to the field with the focus.
+  std::function<void(int key)> onKeyDown;
 
   // The window's size is its client size: the windows have no border.
   void resize(int width, int height);

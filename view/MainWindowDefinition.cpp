@@ -108,7 +108,7 @@ void buildScorePanels(tk::Form& form, MainControls& c) {
 
   c.PanelError = &panel(form, "PanelError", {1, 60, 87, 79}, colors::black);
   c.PanelError->setFont(sansWhite11);
-  label(*c.PanelError, "Label1", {3, 7, 83, 13}, "Wrong Moves:", bold, false);
+  label(*c.PanelError, "Label1", {3, 7, 83, 13}, "Wrong Moves:", bold);
   c.Errors = &label(*c.PanelError, "Errors", {17, 24, 51, 11}, "0", bold, false);
   c.Errors->setAlignment(tk::Align::Center);
 }

@@ -6,16 +6,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <future>
+#include <iostream>
 #include <string>
 
 #include "app/Program.h"
 #include "platform/EmbeddedPictures.h"
-#include "platform/ErrorBoxes.h"
 #include "platform/FontBook.h"
 #include "platform/SdlFrontEnd.h"
 #include "platform/XErrors.h"
 #include "platform/program/LibrarySound.h"
 #include "toolkit/Clock.h"
+#include "toolkit/ModalErrorBox.h"
 #include "toolkit/Random.h"
 
 namespace {
@@ -65,9 +66,14 @@ int main(int, char**) {
     if (SDL_GetDesktopDisplayMode(0, &screen) != 0) {
       std::fprintf(stderr, "zandrevo: no display to show the game on (%s)\n", SDL_GetError());
       status = 1;
+    } else if (SDL_BITSPERPIXEL(screen.format) < 16) {
+      std::fprintf(stderr,
+                   "zandrevo: the display's colours cannot be drawn in (%s); 16 bits per pixel or more needed\n",
+                   SDL_GetPixelFormatName(screen.format));
+      status = 1;
     } else {
       tk::SteadyClock clock;
-      plat::SdlErrorBox errors;
+      tk::ModalErrorBox errors(std::cerr);
       plat::FontBook fonts;
       plat::EmbeddedPictures pictures;
       // The pictures and the font configuration are read while the splash window shows.
@@ -82,8 +88,15 @@ int main(int, char**) {
       app::Program program({clock, errors, sound, random, [&](std::string_view slot) { return pictures(slot); }, {}});
       program.application().screenSize = {screen.w, screen.h};
       program.application().setTextMetrics(fonts);
-      plat::SdlFrontEnd frontEnd(program.application(), fonts, errors, pictures("Icon"));
-      frontEnd.run();
+      plat::SdlFrontEnd frontEnd(program.application(), fonts, pictures("Icon"));
+      const auto boxes = errors.attach(program.application(), frontEnd);
+      try {
+        frontEnd.run();
+      } catch (const std::exception& e) {  // the game cannot draw: no font, no window surface
+        std::fprintf(stderr, "zandrevo: %s\n", e.what());
+        status = 1;
+      }
+      if (program.mainWindowFailed() || errors.failed()) status = 1;
       preparing.wait();
     }
   }

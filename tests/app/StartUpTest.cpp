@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "sound/SoundNumbers.h"
 #include "tests/support/ProgramHarness.h"
+#include "tests/support/ScriptedModalLoop.h"
+#include "toolkit/Keys.h"
+#include "toolkit/ModalErrorBox.h"
 
 namespace {
 
@@ -129,6 +134,38 @@ TEST(StartUp, AMissingSoundLibraryIsReportedAndTheTitleScreenStillOpens) {
   EXPECT_FALSE(h.ui().New->enabled());
 }
 
+// With modal boxes: each box opens over the main window once that window is shown, and
+// start-up goes on to the title screen after Enter closes it.
+TEST(StartUp, AMissingSoundLibraryShowsTwoBoxesOverTheShownMainWindowThenTheTitleScreen) {
+  std::ostringstream echo;
+  tk::ModalErrorBox boxes(echo);  // outlives the program, which holds it
+  ProgramHarness h;
+  h.program = std::make_unique<app::Program>(
+      app::ProgramServices{h.clock, boxes, h.sound, h.random, h.pictures.source(), h.dir});
+  h.application().screenSize = {1024, 768};
+  testing_support::ScriptedModalLoop loop(h.application());
+  const auto attached = boxes.attach(h.application(), loop);
+  std::vector<tk::Point> places;
+  loop.whileOpen = [&](tk::ErrorBoxForm& box) {
+    EXPECT_EQ(box.lines(), std::vector<std::string>{"Cannot open file snd.sdl."});
+    places.push_back(box.position);
+    h.application().keyDown(box, tk::keys::Enter);
+  };
+  h.sound.failLoad = true;
+  h.startToTitle();
+
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(loop.onScreenBefore, (std::vector<Names>{{"Form2", "Form1"}, {"Form1"}}));
+  EXPECT_EQ(loop.onScreenWith, (std::vector<Names>{{"Form2", "Form1", "ErrorBox"}, {"Form1", "ErrorBox"}}));
+  ASSERT_EQ(places.size(), 2u);
+  const tk::ErrorBoxForm sample(h.application(), "Zandrevo", "Cannot open file snd.sdl.");
+  EXPECT_EQ(places[0], (tk::Point{(1024 - sample.width()) / 2, (768 - sample.height()) / 2}));
+  EXPECT_EQ(places[1], places[0]);
+  EXPECT_EQ(echo.str(), "Zandrevo: Cannot open file snd.sdl.\nZandrevo: Cannot open file snd.sdl.\n");
+  EXPECT_TRUE(h.ui().Imagestart->isShown()) << "the title screen follows";
+  EXPECT_EQ(h.application().forms().size(), 2u);
+}
+
 TEST(StartUp, AMainWindowThatCannotBeBuiltIsReportedOnceAndEndsTheProgram) {
   ProgramHarness h;
   h.program = nullptr;
@@ -142,6 +179,7 @@ TEST(StartUp, AMainWindowThatCannotBeBuiltIsReportedOnceAndEndsTheProgram) {
   EXPECT_EQ(h.errors.messages.size(), 1u);
   EXPECT_TRUE(h.application().terminated());
   EXPECT_FALSE(h.program->mainWindow());
+  EXPECT_TRUE(h.program->mainWindowFailed()) << "the program ends with a failure";
 }
 
 TEST(Quit, TheQuitPictureStopsTheTimersAndEndsTheProgram) {

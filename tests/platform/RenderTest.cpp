@@ -11,6 +11,8 @@
 #include "platform/PngFile.h"
 #include "platform/SurfaceRenderer.h"
 #include "tests/support/ProgramHarness.h"
+#include "toolkit/EditField.h"
+#include "toolkit/ListBox.h"
 
 namespace {
 
@@ -72,7 +74,78 @@ class Render : public ::testing::Test {
     return false;
   }
   const tk::Image& faceOf(int p) { return *h.state().FaceTable[h.state().CardValue[p]].picture->image(); }
+  // The pixels inside r on screen that are not `ground`.
+  int inkIn(const tk::Rect& r, tk::Color ground) {
+    int ink = 0;
+    for (int y = r.y; y < r.bottom(); ++y)
+      for (int x = r.x; x < r.right(); ++x) ink += at(x, y) != ground;
+    return ink;
+  }
 };
+
+// The ink of a text drawn by itself on black, where nothing can cut it.
+int inkOfText(plat::FontBook& fonts, const tk::Font& font, const std::string& text) {
+  SDL_Surface* t = fonts.text(font, text);
+  if (!t) return 0;
+  plat::SurfacePtr black(SDL_CreateRGBSurfaceWithFormat(0, t->w, t->h, 32, SDL_PIXELFORMAT_XRGB8888));
+  SDL_FillRect(black.get(), nullptr, 0);
+  SDL_BlitSurface(t, nullptr, black.get(), nullptr);
+  int ink = 0;
+  for (int y = 0; y < t->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(black->pixels) +
+                                                             static_cast<std::size_t>(y) * black->pitch);
+    for (int x = 0; x < t->w; ++x) ink += (row[x] & 0xFFFFFF) != 0;
+  }
+  return ink;
+}
+
+// Every line of the list shows whole: all of its ink lies inside the list box, at every rank.
+TEST_F(Render, EveryHighScoreLineShowsWholeInsideTheList) {
+  h.ui().HighPanel->show();
+  tk::ListBox& list = *h.ui().HighList;
+  const std::vector<std::string> defaults = list.items();
+  std::vector<std::pair<std::size_t, std::string>> cases;
+  for (std::size_t rank = 0; rank < 9; ++rank) cases.emplace_back(rank, defaults[rank]);
+  for (std::size_t rank : {0u, 8u}) {
+    cases.emplace_back(rank, "2 cards  5 errors  Wilhelmina");         // nine letters
+    cases.emplace_back(rank, "7 cards 1000 errors  Zo\xEB \xE5ngst");  // as typed: single-byte text
+    cases.emplace_back(rank, "7 cards 1000 errors  Wolfgangw");        // the longest line of a nine-letter name
+  }
+  for (const auto& [rank, line] : cases) {
+    std::vector<std::string> items(9);
+    items[rank] = line;
+    list.setItems(items);
+    render();
+    const int expected = inkOfText(fonts, list.font, line);
+    ASSERT_GT(expected, 0) << line;
+    EXPECT_EQ(inkIn(list.windowRect(), tk::colors::black), expected) << "rank " << rank + 1 << ": " << line;
+  }
+}
+
+TEST_F(Render, ANameOfSixtyCharactersShowsItsEndAndTheCaretInsideTheField) {
+  h.ui().HighPanel->show();
+  h.ui().PanelOK->hide();
+  tk::EditField& field = *h.ui().Hightext;
+  field.setEnabled(true);
+  h.main().setFocus(&field);
+  const std::string name = "Bartholomew Fitzgerald-Oppenheimer of Upper Wickham on TyneW";
+  ASSERT_EQ(name.size(), 60u);
+  h.application().typeText(h.main(), name);
+  render();
+  const tk::Rect inner = field.windowRect().inset(2);
+  const tk::Color ground = field.color, ink = field.font.color;
+  // The rightmost column with ink is the caret: a whole stroke of the text colour.
+  int last = -1;
+  for (int x = inner.x; x < inner.right(); ++x)
+    if (inkIn({x, inner.y, 1, inner.h}, ground) > 0) last = x;
+  ASSERT_GE(last, 0) << "nothing shows in the field";
+  int stroke = 0;
+  for (int y = inner.y; y < inner.bottom(); ++y) stroke += at(last, y) == ink;
+  const int textHeight = fonts.measure(field.font, name).y;
+  EXPECT_EQ(stroke, std::min(textHeight, inner.h)) << "the caret at x " << last;
+  EXPECT_GT(last, inner.right() - 8) << "the caret lies at the field's right end";
+  EXPECT_GT(inkIn({last - 12, inner.y, 11, inner.h}, ground), 10) << "the name's last letter shows before the caret";
+}
 
 TEST_F(Render, TheMenuBarMarksOnePlayerTwoCardsAndMusicOnAtTheirPlaces) {
   render();

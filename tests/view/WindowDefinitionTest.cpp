@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/support/ProgramHarness.h"
+#include "toolkit/Label.h"
 #include "view/WindowDefinitions.h"
 
 namespace {
@@ -69,6 +70,18 @@ TEST_F(Definitions, PlacesSizesAndLookAsDefined) {
   EXPECT_TRUE(h.ui().RaGrLevel->enabled());
   EXPECT_FALSE(h.ui().RaGrGame->enabled());
   EXPECT_TRUE(h.ui().Imagemenu->transparent());
+}
+
+TEST_F(Definitions, EveryScorePanelLabelButTheCountSizesItselfToItsText) {
+  for (const tk::Control* panel : {h.ui().PanelPlayer, h.ui().PanelError})
+    for (const auto& child : panel->children())
+      if (auto* label = dynamic_cast<const tk::Label*>(child.get())) {
+        EXPECT_EQ(label->autoSize(), label->name() != "Errors") << label->name();
+        if (label->autoSize()) {
+          EXPECT_EQ(label->width(), h.application().textMetrics().measure(label->font(), label->caption()).x)
+              << label->name();
+        }
+      }
 }
 
 TEST_F(Definitions, EveryHiddenHolderIsHiddenAndTheHandlersAreBoundByName) {
