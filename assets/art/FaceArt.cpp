@@ -69,7 +69,14 @@ void paintShadow(Canvas& card, const std::vector<float>& united, int scale) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
       m.at(x, y) = std::clamp(0.5f + kOutline * scale - united[static_cast<std::size_t>(y) * w + x], 0.f, 1.f);
-  card.paint(m.blurred(2 * scale), 2 * scale, 3 * scale, kShadow, 0.28f);
+  // The shadow falls on the card inside its frame line only.
+  const Mask shadow = m.blurred(2 * scale);
+  const float s = static_cast<float>(scale);
+  const Mask inside = cardOutline(w, h, 6.5f * s, 3 * s);
+  Mask kept(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) kept.at(x, y) = shadow.sample(x - 2 * scale, y - 3 * scale) * inside.at(x, y);
+  card.paint(kept, 0, 0, kShadow, 0.28f);
 }
 
 // The drawing's inked extent, outline and shadow included, in card units.
