@@ -8,7 +8,6 @@ using namespace shape;
 
 inline constexpr Rgb kRed{224, 44, 50};
 inline constexpr Rgb kOrange{248, 134, 26};
-inline constexpr Rgb kBrown{168, 104, 52};
 inline constexpr Rgb kWood{122, 78, 42};
 inline constexpr Rgb kTan{232, 178, 104};
 inline constexpr Rgb kYellow{252, 208, 42};

@@ -50,7 +50,6 @@ FaceArt flower() {
   std::vector<FacePart> parts{inked(stroke({100, 60}, {100, 112}, 6), kGreen),
                               inked(turned(ellipse({118, 94}, 14, 6), {118, 94}, degrees(-30)), kLeaf),
                               inked(turned(ellipse({82, 94}, 14, 6), {82, 94}, degrees(30)), kLeaf)};
-  std::vector<Shape> petals;
   for (int i = 0; i < 6; ++i) {
     const float a = static_cast<float>(i) * kPi / 3;
     parts.push_back(inked(circle(Vec{100, 44} + Vec{std::cos(a), std::sin(a)} * 21, 14), Rgb{240, 110, 170}));

@@ -100,19 +100,6 @@ inline Shape turned(Shape s, Vec pivot, float radians) {
   return [=](Vec p) { return s(pivot + rotated(p - pivot, -radians)); };
 }
 
-// The shape moved by `by`.
-inline Shape moved(Shape s, Vec by) {
-  return [=](Vec p) { return s(p - by); };
-}
-
-// The shape mirrored about the vertical line x = axis.
-inline Shape mirrored(Shape s, float axis) {
-  return [=](Vec p) { return s(Vec{2 * axis - p.x, p.y}); };
-}
-
-// The shape and its mirror image about x = axis.
-inline Shape symmetric(Shape s, float axis) { return unite({s, mirrored(s, axis)}); }
-
 // A star of `points` tips, the first pointing up.
 inline Shape star(Vec c, float outer, float inner, int points, float rounding = 0) {
   std::vector<Vec> corners;
