@@ -9,13 +9,22 @@ namespace {
 
 constexpr std::size_t kFaceCount = 50;
 
+// The kinds dealt in turn, so that neighbouring picture numbers differ in kind and colour.
 std::vector<FaceArt> allFaces() {
+  std::vector<std::vector<FaceArt>> kinds{foodFaces(), animalFaces(), thingFaces(), natureFaces()};
   std::vector<FaceArt> all;
-  for (auto kind : {foodFaces, animalFaces, thingFaces, natureFaces}) {
-    auto faces = kind();
-    all.insert(all.end(), std::make_move_iterator(faces.begin()), std::make_move_iterator(faces.end()));
+  for (std::size_t round = 0; all.size() < kFaceCount; ++round) {
+    bool any = false;
+    for (auto& kind : kinds)
+      if (round < kind.size()) {
+        all.push_back(std::move(kind[round]));
+        any = true;
+      }
+    if (!any) throw std::logic_error("the face catalogue needs exactly 50 drawings");
   }
-  if (all.size() != kFaceCount) throw std::logic_error("the face catalogue needs exactly 50 drawings");
+  std::size_t total = 0;
+  for (const auto& kind : kinds) total += kind.size();
+  if (total != kFaceCount) throw std::logic_error("the face catalogue needs exactly 50 drawings");
   return all;
 }
 

@@ -149,8 +149,8 @@ FaceArt lollipop() {
 }  // namespace
 
 std::vector<FaceArt> foodFaces() {
-  return {apple(),  strawberry(), cherries(), banana(),   pear(),    grapes(),
-          orange(), carrot(),     cheese(),   iceCream(), lollipop()};
+  return {banana(),   apple(),  grapes(), carrot(),   strawberry(), pear(),
+          cherries(), cheese(), orange(), iceCream(), lollipop()};
 }
 
 }  // namespace art
