@@ -1,22 +1,46 @@
 #!/usr/bin/env bash
-# Lays the drawn pictures out as the game shows them, for looking at: the 50 faces (in colour
-# and in grey), the menu bar in several states, the title screen, the board with cards, and the
-# rest. Needs ImageMagick.
-#   assets/art/make-contact-sheets.sh PICTURE_FOLDER OUTPUT_FOLDER
+# Lays the drawn pictures out as the game shows them, for looking at: the 50 faces (in colour,
+# in grey and as seen with deuteranopia, protanopia and tritanopia, each alone and all in
+# faces-review.png), the menu bar in several states, the title screen, the board with cards, and
+# the rest. Given the build folder too, it also keeps the real title and board screens the game's
+# render tests draw (screen-title.png, screen-board.png). Needs ImageMagick.
+#   assets/art/make-contact-sheets.sh PICTURE_FOLDER OUTPUT_FOLDER [BUILD_FOLDER]
 set -euo pipefail
 P=${1:?picture folder}
 OUT=${2:?output folder}
+BUILD=${3:-}
 mkdir -p "$OUT"
 IM=/usr/bin/convert
 MONTAGE=/usr/bin/montage
 TMP=$(mktemp -d)
 trap 'rm -rf "$TMP"' EXIT
 
-# Faces.
+# Faces, numbered as their slots Rb1 .. Rb50, on the board's green.
 faces=()
-for n in $(seq 1 50); do faces+=("$P/Rb$n.bmp"); done
-$MONTAGE "${faces[@]}" -tile 10x5 -geometry 200x120+4+4 -background '#123424' "$OUT/faces.png"
+for n in $(seq 1 50); do faces+=(-label "Rb$n" "$P/Rb$n.bmp"); done
+$MONTAGE -font DejaVu-Sans -pointsize 13 -fill '#e8e0c8' "${faces[@]}" -tile 10x5 -geometry 200x120+4+4 \
+  -background '#123424' "$OUT/faces.png"
 $IM "$OUT/faces.png" -colorspace Gray "$OUT/faces-grey.png"
+# Colour-vision deficiencies at full severity (Machado, Oliveira and Fernandes 2009), applied in
+# linear light: the same matrices the face distinctness test uses.
+declare -A deficiency=(
+  [deuteranopia]="0.367322 0.860646 -0.227968 0.280085 0.672501 0.047413 -0.011820 0.042940 0.968881"
+  [protanopia]="0.152286 1.052583 -0.204868 0.114503 0.786281 0.099216 -0.003882 -0.048116 1.051998"
+  [tritanopia]="1.255528 -0.076749 -0.178779 -0.078411 0.930809 0.147602 0.004733 0.691367 0.303900"
+)
+review=()
+for kind in colour grey deuteranopia protanopia tritanopia; do
+  case $kind in
+    colour) sheet="$OUT/faces.png" ;;
+    grey) sheet="$OUT/faces-grey.png" ;;
+    *) sheet="$OUT/faces-$kind.png"
+       $IM "$OUT/faces.png" -colorspace RGB -color-matrix "${deficiency[$kind]}" -colorspace sRGB "$sheet" ;;
+  esac
+  $IM "$sheet" -background '#222' -fill white -font DejaVu-Sans-Bold -pointsize 22 label:"$kind" +swap \
+    -gravity west -append "$TMP/review-$kind.png"
+  review+=("$TMP/review-$kind.png")
+done
+$IM "${review[@]}" -background '#222' -splice 0x10 -append "$OUT/faces-review.png"
 
 # The menu-bar panel (1000 x 52, black) with the bar one pixel down and pictures at their places.
 panel() {  # OUTPUT [SLOT X Y]...
@@ -85,4 +109,11 @@ $MONTAGE "$TMP"/noise-0[0-4].png "$TMP"/anim-000.png "$TMP"/anim-050.png "$TMP"/
   -tile 8x1 -geometry +4+4 -background '#555' "$TMP/anims.png"
 $MONTAGE "$TMP"/pil-*.png -tile 11x1 -geometry +3+3 -background '#555' "$TMP/pil.png"
 $IM "$TMP/stills.png" "$TMP/anims.png" "$TMP/pil.png" -background '#555' -gravity west -append "$OUT/other-pictures.png"
+# The real screens: the render tests draw the game's own window with these pictures.
+if [ -n "$BUILD" ]; then
+  (cd "$BUILD" && ZANDREVO_KEEP_SCREENS=1 ./tests/platform/platform_tests \
+    --gtest_filter='Render.TheMenuBarMarks*:Render.ATurnedCardsPictureMeetsItsBevelsAllRound' > /dev/null)
+  cp "$BUILD/test-artifacts/TheMenuBarMarksOnePlayerTwoCardsAndMusicOnAtTheirPlaces.png" "$OUT/screen-title.png"
+  cp "$BUILD/test-artifacts/ATurnedCardsPictureMeetsItsBevelsAllRound.png" "$OUT/screen-board.png"
+fi
 echo "contact sheets in $OUT"

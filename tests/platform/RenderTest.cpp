@@ -81,6 +81,20 @@ class Render : public ::testing::Test {
       for (int x = r.x; x < r.right(); ++x) ink += at(x, y) != ground;
     return ink;
   }
+  // Whether the screen at (x, y) shows the board's own cloth there: near its colour, and green
+  // like it (dark navy card art is as near in plain distance).
+  bool showsBoard(int x, int y) {
+    const tk::Picture& board = *h.ui().Bakgrund2;
+    const tk::Point b = onScreen(board);
+    const tk::Color cloth = colourOf(board.image()->pixel(x - b.x, y - b.y)), seen = at(x, y);
+    const int dr = seen.r - cloth.r, dg = seen.g - cloth.g, db = seen.b - cloth.b;
+    return dr * dr + dg * dg + db * db < 40 * 40 && seen.g > seen.r && seen.g > seen.b;
+  }
+  bool coveredByAnotherCard(int p, int x, int y) {
+    for (int q = 1; q <= 28; ++q)
+      if (q != p && h.ui().cardPanel[q]->visible() && h.ui().cardPanel[q]->windowRect().contains({x, y})) return true;
+    return false;
+  }
 };
 
 // The ink of a text drawn by itself on black, where nothing can cut it.
@@ -202,6 +216,37 @@ TEST_F(Render, AClickedCardLiesAboveTheCardsThatOverlapIt) {
   h.clickCard(2);
   render();
   EXPECT_TRUE(showsStretched(faceOf(2), h.ui().cardImage[2]->windowRect(), x, y)) << "card 2 came to the front";
+}
+
+TEST_F(Render, OverlappingFaceDownCardsShowCardToTheirCornersAndNoBoard) {
+  h.startGame(1, 2);
+  render();
+  const tk::Rect low = h.ui().cardPanel[2]->windowRect();  // the lowest card, under several others
+  const tk::Image& back = *h.ui().Back->image();
+  int board = 0, own = 0, wrong = 0;
+  for (int y = low.y; y < low.bottom(); ++y)
+    for (int x = low.x; x < low.right(); ++x) {
+      if (showsBoard(x, y)) ++board;
+      if (coveredByAnotherCard(2, x, y)) continue;
+      ++own;
+      if (at(x, y) != colourOf(back.pixel(x - low.x, y - low.y))) ++wrong;
+    }
+  EXPECT_EQ(board, 0) << "board colour inside the lower card or at the corners of the cards over it";
+  EXPECT_GT(own, 2000) << "too little of the lower card shows to judge it";
+  EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(Render, ATurnedCardsPictureMeetsItsBevelsAllRound) {
+  h.startGame(1, 2);
+  h.clickCard(28);
+  render();
+  const tk::Rect face = h.ui().cardImage[28]->windowRect();
+  int gaps = 0;
+  for (int x = face.x; x < face.right(); ++x)
+    for (int y : {face.y, face.bottom() - 1}) gaps += showsBoard(x, y) ? 1 : 0;
+  for (int y = face.y; y < face.bottom(); ++y)
+    for (int x : {face.x, face.right() - 1}) gaps += showsBoard(x, y) ? 1 : 0;
+  EXPECT_EQ(gaps, 0) << "board colour between the face and its bevels";
 }
 
 }  // namespace
