@@ -13,6 +13,7 @@
 #include "platform/EmbeddedPictures.h"
 #include "platform/ErrorBoxes.h"
 #include "platform/FontBook.h"
+#include "platform/ScaledPictures.h"
 #include "platform/SdlFrontEnd.h"
 #include "platform/XErrors.h"
 #include "toolkit/Clock.h"
@@ -70,19 +71,23 @@ int main(int, char**) {
       plat::SdlErrorBox errors;
       plat::FontBook fonts;
       plat::EmbeddedPictures pictures;
+      const plat::ScreenScale scale = plat::ScreenScale::forScreen(screen.w, screen.h);
+      fonts.setScale(scale);
+      plat::ScaledPictures scaled(scale);
       // The pictures and the font configuration are read while the splash window shows.
       pictures("Splash");
       pictures("Icon");
-      std::future<void> preparing = std::async(std::launch::async, [&pictures] {
+      std::future<void> preparing = std::async(std::launch::async, [&pictures, &scaled] {
         FcInit();
         pictures.decodeAll();
+        scaled.prepare([&pictures](std::string_view slot) { return pictures(slot); }, plat::windowPictureUses());
       });
       app::LibrarySound sound;
       tk::MersenneRandom random;
       app::Program program({clock, errors, sound, random, [&](std::string_view slot) { return pictures(slot); }, {}});
-      program.application().screenSize = {screen.w, screen.h};
+      program.application().screenSize = scale.logicalSize({screen.w, screen.h});
       program.application().setTextMetrics(fonts);
-      plat::SdlFrontEnd frontEnd(program.application(), fonts, errors, pictures("Icon"));
+      plat::SdlFrontEnd frontEnd(program.application(), fonts, scaled, {screen.w, screen.h}, errors, pictures("Icon"));
       frontEnd.run();
       preparing.wait();
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The real program's event loop: a native window for each shown window of the application,
 // mouse and keyboard input into the toolkit, timers, animations, and drawing of what changed.
-// It sleeps until the next timer tick or animation frame.
+// It sleeps until the next timer tick or animation frame. The windows are shown at the screen's
+// scale: the toolkit works in design pixels, the native windows and the drawing in device pixels.
 #include <SDL.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "platform/ErrorBoxes.h"
 #include "platform/FontBook.h"
+#include "platform/ScaledPictures.h"
 #include "platform/SdlHandles.h"
 #include "platform/SurfaceRenderer.h"
 #include "toolkit/Application.h"
@@ -18,7 +20,9 @@ namespace plat {
 
 class SdlFrontEnd {
  public:
-  SdlFrontEnd(tk::Application& app, FontBook& fonts, SdlErrorBox& errors, tk::ImageRef icon);
+  // `screen` is the screen's size in device pixels; `fonts` and `pictures` are made for its scale.
+  SdlFrontEnd(tk::Application& app, FontBook& fonts, ScaledPictures& pictures, tk::Point screen, SdlErrorBox& errors,
+              tk::ImageRef icon);
   ~SdlFrontEnd();
 
   void run();
@@ -28,9 +32,15 @@ class SdlFrontEnd {
     tk::Form* form;
     WindowPtr window;
     bool shown = false;
-    tk::Point position;
-    tk::Point size;
+    tk::Point position;  // device pixels
+    tk::Point size;      // device pixels
   };
+  struct Geometry {
+    tk::Point position, size;
+  };
+  // Where a window lies on the screen and how large it is there, in device pixels.
+  Geometry deviceGeometry(const tk::Form& form) const;
+  tk::Point toLogical(tk::Point device) const;
   Native* nativeOf(const tk::Form& form);
   Native* nativeOf(Uint32 windowId);
   void syncWindows();
@@ -45,6 +55,8 @@ class SdlFrontEnd {
 
   tk::Application& app_;
   SdlErrorBox& errors_;
+  ScreenScale scale_;
+  tk::Point screen_;
   SurfaceRenderer renderer_;
   tk::ImageRef icon_;
   std::vector<Native> natives_;
