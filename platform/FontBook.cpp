@@ -47,8 +47,9 @@ bool styleNamed(TTF_Font* f, const char* word) {
 
 }  // namespace
 
+// The font engine counts its users: every book starts it, and the last one to go stops it.
 FontBook::FontBook() {
-  if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());
+  if (TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());
 }
 
 FontBook::~FontBook() {

@@ -90,7 +90,8 @@ void ScaledPictures::prepare(const Lookup& pictures, const std::vector<Use>& use
   for (const Use& use : uses) {
     const tk::ImageRef image = pictures(use.slot);
     if (!image) continue;
-    const int width = scale_.deviceLength(use.width), height = scale_.deviceLength(use.height);
+    const int width = scale_.deviceLengthInside(use.width, use.insideLines);
+    const int height = scale_.deviceLengthInside(use.height, use.insideLines);
     // The twice-size version only where the picture is drawn larger than its own size.
     if (width > image->width || height > image->height) {
       if (tk::ImageRef twice = pictures(std::string(use.slot) + "@2x")) {
@@ -118,8 +119,8 @@ std::size_t ScaledPictures::resizedWhenDrawn() const {
 }
 
 std::vector<ScaledPictures::Use> windowPictureUses() {
-  // A card at play is 200 x 120; a turned one shows its face inside two 1-pixel bevels.
-  constexpr int cardWidth = 200, cardHeight = 120, turnedInset = 4;
+  // A card at play is 200 x 120; a turned one shows its face inside two bevels.
+  constexpr int cardWidth = 200, cardHeight = 120, turnedBevels = 2;
   std::vector<ScaledPictures::Use> uses;
   for (const view::PictureSlot& s : view::mainWindowPictureSlots) {
     const bool noise = s.name == "Imagenoise";  // stretched into the title picture's frame
@@ -132,7 +133,7 @@ std::vector<ScaledPictures::Use> windowPictureUses() {
   }();
   for (const std::string& face : faces) {
     uses.push_back({face, view::faceWidth, view::faceHeight});
-    uses.push_back({face, cardWidth - turnedInset, cardHeight - turnedInset});
+    uses.push_back({face, cardWidth, cardHeight, false, turnedBevels});
   }
   uses.push_back({view::splashPictureSlot.name, view::splashPictureSlot.width, view::splashPictureSlot.height});
   return uses;

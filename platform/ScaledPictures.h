@@ -21,11 +21,13 @@ namespace plat {
 class ScaledPictures {
  public:
   using Lookup = std::function<tk::ImageRef(std::string_view slot)>;
-  // A picture slot drawn at a size in design pixels; keyed: its lower-left colour left out.
+  // A picture slot drawn at a size in design pixels, or filling a panel of that size inside
+  // `insideLines` bevels; keyed: its lower-left colour left out.
   struct Use {
     std::string_view slot;
     int width, height;
     bool keyed = false;
+    int insideLines = 0;
   };
 
   explicit ScaledPictures(ScreenScale scale) : scale_(scale) {}

@@ -34,6 +34,8 @@ class ScreenScale {
   int logicalLength(int d) const;
   // A length of n design pixels drawn as a whole picture: n * f rounded up.
   int deviceLength(int n) const;
+  // The device length left of n design pixels inside `lines` 1-pixel lines on each side.
+  int deviceLengthInside(int n, int lines) const { return deviceLength(n) - 2 * lines * lineWidth(); }
   // The width of a line that is 1 design pixel wide: round(f), at least 1.
   int lineWidth() const;
   // n design pixels as a device length where no edge meets it (a margin, a font's height): round(n * f).

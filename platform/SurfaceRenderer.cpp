@@ -133,9 +133,13 @@ void SurfaceRenderer::drawPicture(const tk::Picture& p, const tk::Rect& r) {
   if (!image || image->frames.empty()) return;
   const bool keyed = p.transparent() && !image->animated();
   if (!scale_.identity()) {
-    // The picture's own size or its control's, each edge as the screen's scale makes it.
-    const int width = scale_.deviceLength(p.stretch() ? p.width() : image->width);
-    const int height = scale_.deviceLength(p.stretch() ? p.height() : image->height);
+    // The picture's own size, its control's, or the client area of the panel it fills.
+    int width = scale_.deviceLength(p.stretch() ? p.width() : image->width);
+    int height = scale_.deviceLength(p.stretch() ? p.height() : image->height);
+    if (auto* panel = dynamic_cast<const tk::Panel*>(p.parent()); panel && p.stretch() && p.fillsParent()) {
+      width = scale_.deviceLengthInside(panel->width(), panel->bevelWidth());
+      height = scale_.deviceLengthInside(panel->height(), panel->bevelWidth());
+    }
     tk::ImageRef shown = pictures_.at(image, width, height, keyed);
     if (shown != image) return drawScaledPicture(p, r, shown);
   }
