@@ -24,12 +24,30 @@ tk::Rect reach(const tk::Rect& area, const tk::Image& source, int width, int hei
   return r.intersect({0, 0, width, height});
 }
 
+// A later frame of a resized layered animation: the device pixels it changes on `shown`, the
+// frames before it painted in turn, kept as runs; `shown` is brought up to this frame.
 tk::Frame layeredFrame(const std::vector<std::uint32_t>& canvas, const tk::Image& source, const tk::Frame& frame,
-                       int width, int height) {
+                       int width, std::vector<std::uint32_t>& shown) {
+  const int height = static_cast<int>(shown.size() / static_cast<std::size_t>(width));
   const tk::Rect patch = reach(frame.area, source, width, height);
-  tk::Frame out(scalePixels({canvas.data(), source.width, source.height}, width, height, patch), frame.delayMs, patch);
-  if (!patch.empty())
-    for (int y = patch.y; y < patch.bottom(); ++y) out.spans.push_back({patch.x, y, patch.w});
+  const std::vector<std::uint32_t> now =
+      scalePixels({canvas.data(), source.width, source.height}, width, height, patch);
+  tk::Frame out({}, frame.delayMs, patch);
+  for (int y = patch.y; y < patch.bottom(); ++y) {
+    const std::uint32_t* row = now.data() + static_cast<std::size_t>(y - patch.y) * patch.w;
+    std::uint32_t* was = shown.data() + static_cast<std::size_t>(y) * width + patch.x;
+    for (int x = 0; x < patch.w;) {
+      if (row[x] == was[x]) {
+        ++x;
+        continue;
+      }
+      const int begin = x;
+      while (x < patch.w && row[x] != was[x]) ++x;
+      out.spans.push_back({patch.x + begin, y, x - begin});
+      out.pixels.insert(out.pixels.end(), row + begin, row + x);
+      std::copy(row + begin, row + x, was + begin);
+    }
+  }
   return out;
 }
 
@@ -52,6 +70,7 @@ tk::ImageRef ScaledPictures::resized(const tk::Image& source, int width, int hei
   canvas.resize(static_cast<std::size_t>(source.width) * source.height, 0u);
   out->frames.emplace_back(scalePixels({canvas.data(), source.width, source.height}, width, height),
                            source.frames[0].delayMs);
+  std::vector<std::uint32_t> shown = out->frames[0].pixels;
   for (std::size_t k = 1; k < source.frames.size(); ++k) {
     const tk::Frame& f = source.frames[k];
     const std::uint32_t* src = f.pixels.data();
@@ -59,20 +78,17 @@ tk::ImageRef ScaledPictures::resized(const tk::Image& source, int width, int hei
       std::copy_n(src, run.length, canvas.data() + static_cast<std::size_t>(run.y) * source.width + run.x);
       src += run.length;
     }
-    out->frames.push_back(layeredFrame(canvas, source, f, width, height));
+    out->frames.push_back(layeredFrame(canvas, source, f, width, shown));
   }
   return out;
 }
 
-tk::ImageRef ScaledPictures::resize(const tk::ImageRef& image, int width, int height, bool keyed, bool drawing) {
+tk::ImageRef ScaledPictures::resize(const tk::ImageRef& image, const tk::ImageRef& source, int width, int height,
+                                    bool keyed, bool drawing) {
   const Key key{image.get(), width, height, keyed};
-  tk::ImageRef source = image;
   {
     std::lock_guard lock(mutex_);
     if (auto it = resized_.find(key); it != resized_.end()) return it->second;
-    if (auto twice = twice_.find(image.get());
-        twice != twice_.end() && (width > image->width || height > image->height))
-      source = twice->second;
   }
   // Resized without the lock, so drawing is not held up by the pictures still being prepared.
   tk::ImageRef out =
@@ -92,25 +108,22 @@ void ScaledPictures::prepare(const Lookup& pictures, const std::vector<Use>& use
     if (!image) continue;
     const int width = scale_.deviceLengthInside(use.width, use.insideLines);
     const int height = scale_.deviceLengthInside(use.height, use.insideLines);
+    if (width == image->width && height == image->height) continue;
     // The twice-size version only where the picture is drawn larger than its own size.
-    if (width > image->width || height > image->height) {
-      if (tk::ImageRef twice = pictures(std::string(use.slot) + "@2x")) {
-        std::lock_guard lock(mutex_);
-        twice_.emplace(image.get(), twice);
-      }
-    } else if (width == image->width && height == image->height) {
-      continue;
-    }
-    resize(image, width, height, use.keyed, false);
+    tk::ImageRef source = image;
+    if (width > image->width || height > image->height)
+      if (tk::ImageRef twice = pictures(std::string(use.slot) + "@2x")) source = twice;
+    resize(image, source, width, height, use.keyed, false);
   }
 }
 
 tk::ImageRef ScaledPictures::at(const tk::ImageRef& image, int width, int height, bool keyed) {
   {
     std::lock_guard lock(mutex_);
-    if (!twice_.contains(image.get()) && width == image->width && height == image->height) return image;
+    if (auto it = resized_.find({image.get(), width, height, keyed}); it != resized_.end()) return it->second;
   }
-  return resize(image, width, height, keyed, true);
+  if (width == image->width && height == image->height) return image;
+  return resize(image, image, width, height, keyed, true);
 }
 
 std::size_t ScaledPictures::resizedWhenDrawn() const {

@@ -4,7 +4,8 @@
 // nobody foresaw is resized when first drawn, and counted.
 //
 // A picture drawn larger than its own size is made from its twice-size version where the
-// program has one, otherwise from the picture itself.
+// program has one, otherwise from the picture itself. The twice-size versions are used while
+// preparing and then let go; a size resized when drawn comes from the picture itself.
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -46,13 +47,13 @@ class ScaledPictures {
   static tk::ImageRef resized(const tk::Image& source, int width, int height, bool keyed);
 
  private:
-  tk::ImageRef resize(const tk::ImageRef& image, int width, int height, bool keyed, bool drawing);
+  tk::ImageRef resize(const tk::ImageRef& image, const tk::ImageRef& source, int width, int height, bool keyed,
+                      bool drawing);
 
   ScreenScale scale_;
   mutable std::mutex mutex_;
   using Key = std::tuple<const tk::Image*, int, int, bool>;
   std::map<Key, tk::ImageRef> resized_;
-  std::map<const tk::Image*, tk::ImageRef> twice_;
   std::vector<tk::ImageRef> sources_;  // kept, so no key outlives its picture
   std::size_t resizedWhenDrawn_ = 0;
 };

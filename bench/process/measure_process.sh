@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Whole-process figures of the real game under its own Xvfb: time from exec to the splash
-# window, idle CPU on the title screen and on the board, peak resident memory.
-# Usage: measure_process.sh GAME SOUND_LIBRARY [WIDTHxHEIGHT]
+# window, from the splash to the title screen, idle CPU on the title screen and on the board,
+# peak resident memory.
+# Usage: measure_process.sh GAME SOUND_LIBRARY [WIDTHxHEIGHT [PICTURES_DIR]]
+# With the folder of the built pictures it also times the title screen's coming up, by
+# watching the screen for the quit picture (to about 0.1 s).
 set -euo pipefail
-game=$(realpath "$1") library=$(realpath "$2") screen=${3:-1024x768}
+game=$(realpath "$1") library=$(realpath "$2") screen=${3:-1024x768} pictures=${4:-}
 work=$(mktemp -d)
 xvfb_pid="" game_pid=""
 trap '[ -n "$game_pid" ] && kill $game_pid 2>/dev/null; [ -n "$xvfb_pid" ] && kill $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
 
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 until [ -s "$work/display" ]; do sleep 0.05; done
 export DISPLAY=":$(cat "$work/display")"
@@ -24,6 +27,22 @@ idle_percent() {  # CPU over 10 s as a percentage of one core: the whole process
   echo "$(percent "$before" "$after")% of one core (UI thread $(percent "$ui_before" "$ui_after")%, the rest is audio)"
 }
 
+# The game's scale factor f = min(W / 1024, H / 768) as a fraction, 1 where it lies in [1, 1.25),
+# and its design size; `device` puts a design place (>= 0) on the screen.
+read -r W H <<<"${screen/x/ }"
+if (( W * 768 <= H * 1024 )); then num=$W den=1024; else num=$H den=768; fi
+(( num >= den && num * 4 < den * 5 )) && num=1 den=1
+device() { echo $(( ($1 * num + den - 1) / den )); }
+board_x=$(( W * den / num / 2 - 500 )) board_y=$(( H * den / num / 2 - 276 + 20 ))
+quit_shows() {  # the quit picture, resized as the game shows it, at its place on the menu bar
+  local x=$((board_x + 929)) y=$((board_y - 43 + 18)) w h n
+  w=$(( $(device $((x + 39))) - $(device $x) )) h=$(( $(device $((y + 32))) - $(device $y) ))
+  convert "$pictures/Imagequit.bmp" -filter Triangle -resize "$(device 39)x$(device 32)!" -crop "${w}x${h}+0+0" +repage "$work/want.png"
+  import -window root -crop "${w}x${h}+$(device $x)+$(device $y)" +repage "$work/seen.png"
+  n=$(compare -metric AE -fuzz 12% "$work/seen.png" "$work/want.png" null: 2>&1 || true)
+  [[ "$n" =~ ^[0-9]+$ ]] && (( n * 100 <= w * h * 3 ))
+}
+
 start=$(date +%s%N)
 (cd "$work" && ZANDREVO_REPORT_FIRST_FRAME=1 SDL_AUDIODRIVER=dummy exec "$game" 2>"$work/stderr") &
 game_pid=$!
@@ -31,12 +50,15 @@ until grep -q 'first frame at' "$work/stderr" 2>/dev/null; do sleep 0.01; done
 shown=$(sed -n 's/first frame at \([0-9]*\) ns/\1/p' "$work/stderr")
 echo "exec to the splash window's first frame: $(( (shown - start) / 1000000 )) ms"
 
+if [ -n "$pictures" ]; then
+  until quit_shows; do sleep 0.02; done
+  echo "splash's first frame to the title screen: $(( ($(date +%s%N) - shown) / 1000000 )) ms"
+fi
 until xdotool search --onlyvisible --name '^Zandrevo$' >/dev/null 2>&1; do sleep 0.01; done
 sleep 3  # the title screen is up 1.6 s after start
 echo "idle CPU on the title screen: $(idle_percent)"
 
-read -r w h <<<"${screen/x/ }"
-xdotool mousemove $(( w / 2 - 500 + 810 )) $(( h / 2 - 276 + 20 - 43 + 33 )) click 1
+xdotool mousemove "$(device $((board_x + 810)))" "$(device $((board_y - 43 + 33)))" click 1
 sleep 3
 echo "idle CPU on the board: $(idle_percent)"
 echo "peak resident memory: $(awk '/VmHWM/ {print $2, $3}' "/proc/$game_pid/status")"
