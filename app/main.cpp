@@ -1,6 +1,5 @@
 // Zandrevo: a full-screen memory card game.
 #include <SDL.h>
-#include <fontconfig/fontconfig.h>
 #include <malloc.h>
 
 #include <cstdio>
@@ -13,7 +12,7 @@
 #include "platform/EmbeddedPictures.h"
 #include "platform/ErrorBoxes.h"
 #include "platform/FontBook.h"
-#include "platform/ScaledPictures.h"
+#include "platform/PicturePreparation.h"
 #include "platform/SdlFrontEnd.h"
 #include "platform/XErrors.h"
 #include "toolkit/Clock.h"
@@ -74,14 +73,8 @@ int main(int, char**) {
       const plat::ScreenScale scale = plat::ScreenScale::forScreen(screen.w, screen.h);
       fonts.setScale(scale);
       plat::ScaledPictures scaled(scale);
-      // The pictures and the font configuration are read while the splash window shows.
-      pictures("Splash");
       pictures("Icon");
-      std::future<void> preparing = std::async(std::launch::async, [&pictures, &scaled] {
-        FcInit();
-        pictures.decodeAll();
-        scaled.prepare([&pictures](std::string_view slot) { return pictures(slot); }, plat::windowPictureUses());
-      });
+      std::future<void> preparing = plat::preparePictures(pictures, scaled);
       app::LibrarySound sound;
       tk::MersenneRandom random;
       app::Program program({clock, errors, sound, random, [&](std::string_view slot) { return pictures(slot); }, {}});
@@ -90,6 +83,8 @@ int main(int, char**) {
       plat::SdlFrontEnd frontEnd(program.application(), fonts, scaled, {screen.w, screen.h}, errors, pictures("Icon"));
       frontEnd.run();
       preparing.wait();
+      if (environmentSet("ZANDREVO_REPORT_FIRST_FRAME"))
+        std::fprintf(stderr, "pictures resized when drawn: %zu\n", scaled.resizedWhenDrawn());
     }
   }
   // The windows, fonts and sound are gone by now. SDL's X11 shut-down puts back the X library's

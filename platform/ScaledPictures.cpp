@@ -117,10 +117,29 @@ void ScaledPictures::prepare(const Lookup& pictures, const std::vector<Use>& use
   }
 }
 
-tk::ImageRef ScaledPictures::at(const tk::ImageRef& image, int width, int height, bool keyed) {
+void ScaledPictures::preparationStarts() {
+  std::lock_guard lock(mutex_);
+  preparing_ = true;
+}
+
+void ScaledPictures::preparationEnds() {
   {
     std::lock_guard lock(mutex_);
-    if (auto it = resized_.find({image.get(), width, height, keyed}); it != resized_.end()) return it->second;
+    preparing_ = false;
+  }
+  prepared_.notify_all();
+}
+
+tk::ImageRef ScaledPictures::at(const tk::ImageRef& image, int width, int height, bool keyed) {
+  {
+    std::unique_lock lock(mutex_);
+    const Key key{image.get(), width, height, keyed};
+    auto it = resized_.find(key);
+    if (it == resized_.end() && preparing_) {
+      prepared_.wait(lock, [this] { return !preparing_; });
+      it = resized_.find(key);
+    }
+    if (it != resized_.end()) return it->second;
   }
   if (width == image->width && height == image->height) return image;
   return resize(image, image, width, height, keyed, true);
@@ -148,8 +167,12 @@ std::vector<ScaledPictures::Use> windowPictureUses() {
     uses.push_back({face, view::faceWidth, view::faceHeight});
     uses.push_back({face, cardWidth, cardHeight, false, turnedBevels});
   }
-  uses.push_back({view::splashPictureSlot.name, view::splashPictureSlot.width, view::splashPictureSlot.height});
+  uses.push_back(splashPictureUse());
   return uses;
+}
+
+ScaledPictures::Use splashPictureUse() {
+  return {view::splashPictureSlot.name, view::splashPictureSlot.width, view::splashPictureSlot.height};
 }
 
 }  // namespace plat

@@ -6,6 +6,7 @@
 // A picture drawn larger than its own size is made from its twice-size version where the
 // program has one, otherwise from the picture itself. The twice-size versions are used while
 // preparing and then let go; a size resized when drawn comes from the picture itself.
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -37,6 +38,10 @@ class ScaledPictures {
   // Resizes the pictures of `uses` for the device. `pictures` also gives the twice-size versions,
   // under the slot name followed by "@2x".
   void prepare(const Lookup& pictures, const std::vector<Use>& uses);
+  // Between these two, a size not resized yet waits for the preparation rather than resizing
+  // the picture a second time on the drawing thread.
+  void preparationStarts();
+  void preparationEnds();
   // `image` at device size width x height: frames whole, or for a layered animation the first
   // frame whole and every later one as the device rectangle it changes. The picture itself when
   // it already has that size and no twice-size version is used.
@@ -52,6 +57,8 @@ class ScaledPictures {
 
   ScreenScale scale_;
   mutable std::mutex mutex_;
+  std::condition_variable prepared_;
+  bool preparing_ = false;
   using Key = std::tuple<const tk::Image*, int, int, bool>;
   std::map<Key, tk::ImageRef> resized_;
   std::vector<tk::ImageRef> sources_;  // kept, so no key outlives its picture
@@ -60,5 +67,6 @@ class ScaledPictures {
 
 // The pictures of the game's two windows at the sizes they are drawn.
 std::vector<ScaledPictures::Use> windowPictureUses();
+ScaledPictures::Use splashPictureUse();
 
 }  // namespace plat

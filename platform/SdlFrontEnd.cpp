@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "platform/DeviceRects.h"
+#include "platform/HandCursor.h"
 #include "platform/KeyCodes.h"
 #include "platform/NoEntryCursor.h"
 
@@ -21,6 +22,9 @@ SdlFrontEnd::SdlFrontEnd(tk::Application& app, FontBook& fonts, ScaledPictures& 
       arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)),
       hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)),
       noEntry_(createNoEntryCursor(scale_.factor())) {
+  // Scaled windows get the game's own hand at their scale; the system's one stays small.
+  if (!scale_.identity())
+    if (SDL_Cursor* hand = createHandCursor(scale_.factor())) hand_.reset(hand);
   SDL_StartTextInput();
 }
 

@@ -2,9 +2,10 @@
 # The real game on a screen of another size than its design: the window covers the screen, the
 # layout is shown at the screen's scale factor, and the start picture, a card, the board's menu
 # picture and the quit picture all answer clicks at their scaled places.
-# Usage: scaled_window_test.sh GAME PICTURES_DIR SOUND_LIBRARY ARTIFACTS_DIR WIDTHxHEIGHT
-game=$1 pictures=$2 library=$3 artifacts=$4/$5 screen=$5
+# Usage: scaled_window_test.sh GAME PICTURES_DIR SOUND_LIBRARY ARTIFACTS_DIR WIDTHxHEIGHT CURSOR_PROBE
+game=$1 pictures=$2 library=$3 artifacts=$4/$5 screen=$5 probe=$6
 source "$(dirname "$0")/../lib.sh"
+[ -n "$probe" ] && [ -x "$probe" ] || fail "the cursor probe was not built (it needs libxfixes-dev)"
 
 read -r W H <<<"${screen/x/ }"
 # The factor f = min(W / 1024, H / 768) as a fraction, 1 where it lies in [1, 1.25).
@@ -45,6 +46,10 @@ click_at $((menu_x + 810)) $((menu_y + 33))
 # The topmost card, slot 28, lies whole at 776, 248 on the board.
 wait_for "the cards face down" 30 shows_scaled "$pictures/Back.bmp" $((board_x + 776)) $((board_y + 248)) 200 120
 shot "3-board"
+# Over a card the pointer is the hand, drawn at the scale of the windows.
+xdotool mousemove "$(device $((board_x + 876)))" "$(device $((board_y + 308)))"
+hand_size=$(( num * 24 * 2 / den )) hand_size=$(( (hand_size + 1) / 2 < 24 ? 24 : (hand_size + 1) / 2 ))
+wait_for "the hand at ${hand_size} pixels" 30 eval '"$probe" | grep -q "^${hand_size}x${hand_size}+"'
 
 click_at $((board_x + 876)) $((board_y + 308))
 wait_for "the card's face" 30 eval '! shows_scaled "$pictures/Back.bmp" $((board_x + 776)) $((board_y + 248)) 200 120'
