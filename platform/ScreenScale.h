@@ -1,7 +1,9 @@
 #pragma once
 // How large the game shows on a screen: a scale factor f of the screen, kept as an exact
 // fraction so that edges and clicks map the same way everywhere, and the window size the
-// game lays out for at that factor.
+// game lays out for at that factor. The screen's size alone decides: a scale the desktop sets
+// (Xft.dpi, GDK_SCALE) is not read, since the game fills the screen whatever the desktop's
+// text size.
 #include <cstdint>
 
 #include "toolkit/Geometry.h"

@@ -163,6 +163,32 @@ TEST_P(ScaledRender, NothingIsResizedWhileTheGameIsDrawn) {
   EXPECT_EQ(scaled.resizedWhenDrawn(), 0u);
 }
 
+// The title screen's animations redraw only the device areas of what changed, and that leaves
+// the screen exactly as a whole new frame would.
+TEST_P(ScaledRender, RedrawingWhatChangedEqualsAWholeFrame) {
+  render();
+  h.main().takeDirty();
+  plat::SurfacePtr whole(SDL_CreateRGBSurfaceWithFormat(0, screen.width, screen.height, 32, SDL_PIXELFORMAT_XRGB8888));
+  int changedFrames = 0;
+  for (int step = 0; step < 60; ++step) {
+    h.advance(50);
+    h.main().advanceAnimations(h.clock.nowMs());
+    const std::vector<tk::Rect> dirty = h.main().takeDirty();
+    std::int64_t area = 0;
+    for (const tk::Rect& r : dirty) {
+      const tk::Rect d = renderer->deviceArea(r).intersect({0, 0, screen.width, screen.height});
+      renderer->draw(h.main(), surface.get(), d);
+      area += std::int64_t{d.w} * d.h;
+    }
+    changedFrames += !dirty.empty();
+    EXPECT_LT(area, std::int64_t{screen.width} * screen.height / 4) << "step " << step;
+    renderer->draw(h.main(), whole.get(), {0, 0, screen.width, screen.height});
+    ASSERT_EQ(std::memcmp(whole->pixels, surface->pixels, static_cast<std::size_t>(surface->pitch) * screen.height), 0)
+        << "step " << step;
+  }
+  EXPECT_GT(changedFrames, 30);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ScaledRender, ::testing::Values(Screen{2048, 1536}, Screen{1920, 1080}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
