@@ -55,11 +55,12 @@ int characterStep(TTF_Font* f) {
   return TTF_GlyphMetrics32(f, 'M', &minX, &maxX, &minY, &maxY, &advance) == 0 ? advance : 0;
 }
 
-TTF_Font* openAtSize(const std::string& file, const tk::Font& font) {
-  FontPtr f(TTF_OpenFont(file.c_str(), font.height));
-  if (!f || font.face != "Courier" || !TTF_FontFaceIsFixedWidth(f.get())) return f.release();
-  const int widest = font.height * courierStepPerSixteenth / 16;
-  for (int size = font.height - 1; size > 0 && characterStep(f.get()) > widest; --size) {
+// `height` is the size in device pixels.
+TTF_Font* openAtSize(const std::string& file, const std::string& face, int height) {
+  FontPtr f(TTF_OpenFont(file.c_str(), height));
+  if (!f || face != "Courier" || !TTF_FontFaceIsFixedWidth(f.get())) return f.release();
+  const int widest = height * courierStepPerSixteenth / 16;
+  for (int size = height - 1; size > 0 && characterStep(f.get()) > widest; --size) {
     FontPtr smaller(TTF_OpenFont(file.c_str(), size));
     if (!smaller) break;
     f = std::move(smaller);
@@ -69,8 +70,9 @@ TTF_Font* openAtSize(const std::string& file, const tk::Font& font) {
 
 }  // namespace
 
+// The font engine counts its users: every book starts it, and the last one to go stops it.
 FontBook::FontBook() {
-  if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());
+  if (TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());
 }
 
 FontBook::~FontBook() {
@@ -83,15 +85,24 @@ std::string FontBook::fileFor(const tk::Font& font) const {
   return matchFile(preferredFamily(font.face), font.bold, font.italic);
 }
 
+void FontBook::setScale(ScreenScale scale) {
+  if (scale.numerator() == scale_.numerator() && scale.denominator() == scale_.denominator()) return;
+  scale_ = scale;
+  texts_.clear();
+  textIndex_.clear();
+  fonts_.clear();
+}
+
 TTF_Font* FontBook::open(const tk::Font& font) const {
-  FontKey key{font.face, font.height, font.bold, font.italic};
+  const int height = scale_.fontHeight(font.height);
+  FontKey key{font.face, height, font.bold, font.italic};
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
   // The character height is the em size; fontconfig gives the nearest face, with a plain
   // sans face as the last resort so text is never missing.
   TTF_Font* f = nullptr;
   for (const std::string& family : {preferredFamily(font.face), std::string("DejaVu Sans"), std::string("sans")}) {
     std::string file = matchFile(family, font.bold, font.italic);
-    if (!file.empty() && (f = openAtSize(file, font))) break;
+    if (!file.empty() && (f = openAtSize(file, font.face, height))) break;
   }
   if (!f) throw std::runtime_error("No font could be opened for " + font.face);
   // A face without a bold or italic file of its own is emboldened or slanted by the renderer.
@@ -102,16 +113,22 @@ TTF_Font* FontBook::open(const tk::Font& font) const {
   return fonts_.emplace(key, FontPtr(f)).first->second.get();
 }
 
-tk::Point FontBook::measure(const tk::Font& font, const std::string& text) const {
+tk::Point FontBook::deviceMeasure(const tk::Font& font, const std::string& text) const {
   TTF_Font* f = open(font);
   int w = 0, h = TTF_FontHeight(f);
-  if (!text.empty()) TTF_SizeUTF8(f, utf8FromWindows1252(text).c_str(), &w, &h);
+  if (!text.empty() && TTF_SizeUTF8(f, utf8FromWindows1252(text).c_str(), &w, &h) != 0)
+    throw std::runtime_error(std::string("Cannot measure text: ") + TTF_GetError());
   return {w, h};
+}
+
+tk::Point FontBook::measure(const tk::Font& font, const std::string& text) const {
+  const tk::Point d = deviceMeasure(font, text);
+  return {scale_.logicalLength(d.x), scale_.logicalLength(d.y)};
 }
 
 SDL_Surface* FontBook::text(const tk::Font& font, const std::string& text) {
   if (text.empty()) return nullptr;
-  TextKey key{font.face, font.height, font.bold, font.italic, packed(font.color), text};
+  TextKey key{font.face, scale_.fontHeight(font.height), font.bold, font.italic, packed(font.color), text};
   if (auto it = textIndex_.find(key); it != textIndex_.end()) {
     texts_.splice(texts_.begin(), texts_, it->second);
     return it->second->second.get();

@@ -5,6 +5,7 @@
 
 namespace plat {
 
-SDL_Cursor* createNoEntryCursor();
+// Drawn at `scale` times its size, so it keeps its size beside the windows' content.
+SDL_Cursor* createNoEntryCursor(double scale = 1);
 
 }  // namespace plat

@@ -6,19 +6,27 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/DeviceRects.h"
+#include "platform/HandCursor.h"
 #include "platform/KeyCodes.h"
 #include "platform/NoEntryCursor.h"
 #include "platform/TextEncoding.h"
 
 namespace plat {
 
-SdlFrontEnd::SdlFrontEnd(tk::Application& app, FontBook& fonts, tk::ImageRef icon)
+SdlFrontEnd::SdlFrontEnd(tk::Application& app, FontBook& fonts, ScaledPictures& pictures, tk::Point screen,
+                         tk::ImageRef icon)
     : app_(app),
-      renderer_(fonts),
+      scale_(pictures.scale()),
+      screen_(screen),
+      renderer_(fonts, pictures),
       icon_(std::move(icon)),
       arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)),
       hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)),
-      noEntry_(createNoEntryCursor()) {
+      noEntry_(createNoEntryCursor(scale_.factor())) {
+  // Scaled windows get the game's own hand at their scale; the system's one stays small.
+  if (!scale_.identity())
+    if (SDL_Cursor* hand = createHandCursor(scale_.factor())) hand_.reset(hand);
   SDL_StartTextInput();
 }
 
@@ -37,6 +45,16 @@ SdlFrontEnd::Native* SdlFrontEnd::nativeOf(Uint32 windowId) {
   return nullptr;
 }
 
+SdlFrontEnd::Geometry SdlFrontEnd::deviceGeometry(const tk::Form& form) const {
+  // A maximised window covers the whole screen, also the pixels its design size leaves over.
+  if (form.maximized) return {{0, 0}, screen_};
+  const tk::Point size{scale_.deviceLength(form.width()), scale_.deviceLength(form.height())};
+  if (form.centred) return {{(screen_.x - size.x) / 2, (screen_.y - size.y) / 2}, size};
+  return {{scale_.toDevice(form.position.x), scale_.toDevice(form.position.y)}, size};
+}
+
+tk::Point SdlFrontEnd::toLogical(tk::Point device) const { return plat::toLogical(scale_, device); }
+
 // Gives every shown window a native one, made hidden and set up before it is shown, and follows
 // the toolkit's places, sizes, stacking and activation.
 void SdlFrontEnd::syncWindows() {
@@ -49,9 +67,10 @@ void SdlFrontEnd::syncWindows() {
   for (const auto& f : app_.forms()) {
     tk::Form& form = *f;
     Native* n = nativeOf(form);
+    const Geometry at = deviceGeometry(form);
     if (!n && form.shown()) {
-      SDL_Window* w = SDL_CreateWindow(form.caption().c_str(), form.position.x, form.position.y, form.width(),
-                                       form.height(), SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+      SDL_Window* w = SDL_CreateWindow(form.caption().c_str(), at.position.x, at.position.y, at.size.x, at.size.y,
+                                       SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
       if (!w) continue;
       if (icon_ && !icon_->frames.empty()) {
         auto* px = const_cast<std::uint32_t*>(icon_->frames[0].pixels.data());
@@ -59,17 +78,17 @@ void SdlFrontEnd::syncWindows() {
                                                         SDL_PIXELFORMAT_ARGB8888));
         if (s) SDL_SetWindowIcon(w, s.get());
       }
-      natives_.push_back({&form, WindowPtr(w), false, form.position, {form.width(), form.height()}});
+      natives_.push_back({&form, WindowPtr(w), false, at.position, at.size});
       n = &natives_.back();
     }
     if (!n) continue;
-    if (n->position != form.position) {
-      SDL_SetWindowPosition(n->window.get(), form.position.x, form.position.y);
-      n->position = form.position;
+    if (n->position != at.position) {
+      SDL_SetWindowPosition(n->window.get(), at.position.x, at.position.y);
+      n->position = at.position;
     }
-    if (n->size != tk::Point{form.width(), form.height()}) {
-      SDL_SetWindowSize(n->window.get(), form.width(), form.height());
-      n->size = {form.width(), form.height()};
+    if (n->size != at.size) {
+      SDL_SetWindowSize(n->window.get(), at.size.x, at.size.y);
+      n->size = at.size;
       form.invalidateAll();
     }
     if (form.shown() != n->shown) {
@@ -111,9 +130,11 @@ void SdlFrontEnd::handle(const SDL_Event& e) {
       if (Native* n = nativeOf(e.window.windowID)) {
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) app_.requestClose(*n->form);
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED) n->form->invalidateAll();
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        // A size the window was given is no news; another one is the window's new design size.
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && n->size != tk::Point{e.window.data1, e.window.data2}) {
           n->size = {e.window.data1, e.window.data2};
-          n->form->resize(e.window.data1, e.window.data2);
+          const tk::Point size = toLogical(n->size);
+          n->form->resize(size.x, size.y);
           n->form->invalidateAll();
         }
       }
@@ -121,20 +142,20 @@ void SdlFrontEnd::handle(const SDL_Event& e) {
     case SDL_MOUSEMOTION:
       if (Native* n = nativeOf(e.motion.windowID)) {
         mouseForm_ = n->form;
-        mouse_ = {e.motion.x, e.motion.y};
+        mouse_ = toLogical({e.motion.x, e.motion.y});
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (Native* n = nativeOf(e.button.windowID); n && e.button.button == SDL_BUTTON_LEFT) {
         mouseForm_ = n->form;
-        mouse_ = {e.button.x, e.button.y};
+        mouse_ = toLogical({e.button.x, e.button.y});
         pressed_ = n->form->controlAt(mouse_);
       }
       break;
     case SDL_MOUSEBUTTONUP:
       // A click is a press and a release on the same control.
       if (Native* n = nativeOf(e.button.windowID); n && e.button.button == SDL_BUTTON_LEFT) {
-        const tk::Point p{e.button.x, e.button.y};
+        const tk::Point p = toLogical({e.button.x, e.button.y});
         if (pressed_ && n->form->controlAt(p) == pressed_) app_.click(*n->form, p);
         pressed_ = nullptr;
       }
@@ -169,10 +190,13 @@ void SdlFrontEnd::present() {
     SDL_Surface* surface = drawingSurface(n.window.get());
     std::vector<tk::Rect> dirty = n.form->takeDirty();
     std::vector<SDL_Rect> rects;
-    for (const tk::Rect& r : dirty) {
+    for (const tk::Rect& logical : dirty) {
+      const tk::Rect r = renderer_.deviceArea(logical).intersect({0, 0, surface->w, surface->h});
+      if (r.empty()) continue;
       renderer_.draw(*n.form, surface, r);
       rects.push_back({r.x, r.y, r.w, r.h});
     }
+    if (rects.empty()) continue;
     SDL_UpdateWindowSurfaceRects(n.window.get(), rects.data(), static_cast<int>(rects.size()));
     if (!firstFrameShown_) reportFirstFrame();
   }

@@ -2,7 +2,9 @@
 // The real program's event loop: a native window for each shown window of the application,
 // mouse and keyboard input into the toolkit, timers, animations, and drawing of what changed.
 // It sleeps until the next timer tick or animation frame. It also runs the toolkit's modal
-// windows: input and drawing go on while one is up, timers wait.
+// windows: input and drawing go on while one is up, timers wait. The windows are shown at the
+// screen's scale: the toolkit works in design pixels, the native windows and the drawing in
+// device pixels.
 #include <SDL.h>
 
 #include <list>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "platform/FontBook.h"
+#include "platform/ScaledPictures.h"
 #include "platform/SdlHandles.h"
 #include "platform/SurfaceRenderer.h"
 #include "toolkit/Application.h"
@@ -20,7 +23,8 @@ namespace plat {
 
 class SdlFrontEnd final : public tk::ModalLoop {
  public:
-  SdlFrontEnd(tk::Application& app, FontBook& fonts, tk::ImageRef icon);
+  // `screen` is the screen's size in device pixels; `fonts` and `pictures` are made for its scale.
+  SdlFrontEnd(tk::Application& app, FontBook& fonts, ScaledPictures& pictures, tk::Point screen, tk::ImageRef icon);
   ~SdlFrontEnd() override;
 
   void run();
@@ -32,9 +36,15 @@ class SdlFrontEnd final : public tk::ModalLoop {
     tk::Form* form;
     WindowPtr window;
     bool shown = false;
-    tk::Point position;
-    tk::Point size;
+    tk::Point position;  // device pixels
+    tk::Point size;      // device pixels
   };
+  struct Geometry {
+    tk::Point position, size;
+  };
+  // Where a window lies on the screen and how large it is there, in device pixels.
+  Geometry deviceGeometry(const tk::Form& form) const;
+  tk::Point toLogical(tk::Point device) const;
   Native* nativeOf(const tk::Form& form);
   Native* nativeOf(Uint32 windowId);
   void syncWindows();
@@ -50,6 +60,8 @@ class SdlFrontEnd final : public tk::ModalLoop {
   void reportFirstFrame();
 
   tk::Application& app_;
+  ScreenScale scale_;
+  tk::Point screen_;
   SurfaceRenderer renderer_;
   tk::ImageRef icon_;
   std::list<Native> natives_;  // a list: handlers that open a modal window add one while others are in use

@@ -1,7 +1,9 @@
 #include "platform/SurfaceRenderer.h"
 
 #include <algorithm>
+#include <stdexcept>
 
+#include "platform/DeviceRects.h"
 #include "toolkit/EditField.h"
 #include "toolkit/Label.h"
 #include "toolkit/ListBox.h"
@@ -13,38 +15,67 @@ namespace {
 
 SDL_Rect sdl(const tk::Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
+bool sameScale(const ScreenScale& a, const ScreenScale& b) {
+  return a.numerator() == b.numerator() && a.denominator() == b.denominator();
+}
+
 }  // namespace
+
+SurfaceRenderer::SurfaceRenderer(FontBook& fonts, ScaledPictures& pictures)
+    : fonts_(fonts), pictures_(pictures), scale_(fonts.scale()) {
+  if (!sameScale(fonts.scale(), pictures.scale()))
+    throw std::logic_error("the fonts and the pictures are scaled differently");
+}
+
+SurfaceRenderer::SurfaceRenderer(FontBook& fonts)
+    : fonts_(fonts),
+      ownPictures_(std::make_unique<ScaledPictures>(fonts.scale())),
+      pictures_(*ownPictures_),
+      scale_(fonts.scale()) {}
+
+tk::Rect SurfaceRenderer::deviceArea(const tk::Rect& logical) const {
+  if (scale_.identity()) return logical;
+  // Resized pictures blend neighbouring pixels, so a change reaches a little beyond its edges.
+  return grown(toDevice(scale_, logical), scale_.deviceLength(1));
+}
 
 void SurfaceRenderer::draw(const tk::Form& form, SDL_Surface* target, const tk::Rect& area) {
   target_ = target;
   form_ = &form;
-  tk::Rect clip = area.intersect({0, 0, target->w, target->h});
+  const tk::Rect whole{0, 0, target->w, target->h};
+  tk::Rect clip = area.intersect(whole);
   if (clip.empty()) return;
   SDL_Rect c = sdl(clip);
   SDL_SetClipRect(target_, &c);
   fill(clip, form.color);
-  for (const tk::Control* child : form.paintOrder()) drawControl(*child, {0, 0}, clip);
+  for (const tk::Control* child : form.paintOrder()) drawControl(*child, {0, 0}, whole, clip);
   SDL_SetClipRect(target_, nullptr);
 }
 
-void SurfaceRenderer::drawControl(const tk::Control& c, tk::Point origin, const tk::Rect& clip) {
+void SurfaceRenderer::drawControl(const tk::Control& c, tk::Point origin, const tk::Rect& parentClient,
+                                  const tk::Rect& clip) {
   if (!c.visible()) return;
-  const tk::Rect r = c.bounds().translated(origin.x, origin.y);
+  const tk::Rect logical = c.bounds().translated(origin.x, origin.y);
+  // A control that fills its parent fills the parent's client area as drawn, bevels included.
+  const tk::Rect r = c.fillsParent() ? parentClient : toDevice(scale_, logical);
   const tk::Rect visible = r.intersect(clip);
   if (visible.empty()) return;
   SDL_Rect sc = sdl(visible);
   SDL_SetClipRect(target_, &sc);
-  if (auto* p = dynamic_cast<const tk::Panel*>(&c))
+  tk::Rect client = r;
+  if (auto* p = dynamic_cast<const tk::Panel*>(&c)) {
     drawPanel(*p, r);
-  else if (auto* pic = dynamic_cast<const tk::Picture*>(&c))
+    client = r.inset(p->bevelWidth() * scale_.lineWidth());
+  } else if (auto* pic = dynamic_cast<const tk::Picture*>(&c)) {
     drawPicture(*pic, r);
-  else if (auto* l = dynamic_cast<const tk::Label*>(&c))
+  } else if (auto* l = dynamic_cast<const tk::Label*>(&c)) {
     drawLabel(*l, r);
-  else if (auto* e = dynamic_cast<const tk::EditField*>(&c))
+  } else if (auto* e = dynamic_cast<const tk::EditField*>(&c)) {
     drawEditField(*e, r);
-  else if (auto* lb = dynamic_cast<const tk::ListBox*>(&c))
-    drawListBox(*lb, r);
-  for (const tk::Control* child : c.paintOrder()) drawControl(*child, {r.x, r.y}, visible);
+  } else if (auto* lb = dynamic_cast<const tk::ListBox*>(&c)) {
+    drawListBox(*lb, r, logical.y);
+  }
+  for (const tk::Control* child : c.paintOrder()) drawControl(*child, {logical.x, logical.y}, client, visible);
   SDL_SetClipRect(target_, &sc);
 }
 
@@ -54,10 +85,11 @@ void SurfaceRenderer::fill(const tk::Rect& r, tk::Color c) {
 }
 
 void SurfaceRenderer::bevel(const tk::Rect& r, tk::Color topLeft, tk::Color bottomRight) {
-  fill({r.x, r.y, r.w, 1}, topLeft);
-  fill({r.x, r.y, 1, r.h}, topLeft);
-  fill({r.x, r.bottom() - 1, r.w, 1}, bottomRight);
-  fill({r.right() - 1, r.y, 1, r.h}, bottomRight);
+  const int t = scale_.lineWidth();
+  fill({r.x, r.y, r.w, t}, topLeft);
+  fill({r.x, r.y, t, r.h}, topLeft);
+  fill({r.x, r.bottom() - t, r.w, t}, bottomRight);
+  fill({r.right() - t, r.y, t, r.h}, bottomRight);
 }
 
 void SurfaceRenderer::text(const tk::Font& font, const std::string& s, tk::Point at) {
@@ -75,10 +107,10 @@ void SurfaceRenderer::drawPanel(const tk::Panel& p, const tk::Rect& r) {
     const bool raised = b == tk::Bevel::Raised;
     bevel(edge, raised ? tk::colors::buttonHighlight : tk::colors::buttonShadow,
           raised ? tk::colors::buttonShadow : tk::colors::buttonHighlight);
-    edge = edge.inset(1);
+    edge = edge.inset(scale_.lineWidth());
   }
   if (!p.caption().empty()) {
-    tk::Point size = fonts_.measure(p.font(), p.caption());
+    tk::Point size = fonts_.deviceMeasure(p.font(), p.caption());
     text(p.font(), p.caption(), {r.x + (r.w - size.x) / 2, r.y + (r.h - size.y) / 2});
   }
 }
@@ -99,7 +131,19 @@ SDL_Surface* SurfaceRenderer::pixelSurface(const std::uint32_t* pixels, int widt
 void SurfaceRenderer::drawPicture(const tk::Picture& p, const tk::Rect& r) {
   const tk::ImageRef& image = p.image();
   if (!image || image->frames.empty()) return;
-  SDL_Surface* s = pixelSurface(p.pixels(), image->width, image->height, p.transparent() && !image->animated());
+  const bool keyed = p.transparent() && !image->animated();
+  if (!scale_.identity()) {
+    // The picture's own size, its control's, or the client area of the panel it fills.
+    int width = scale_.deviceLength(p.stretch() ? p.width() : image->width);
+    int height = scale_.deviceLength(p.stretch() ? p.height() : image->height);
+    if (auto* panel = dynamic_cast<const tk::Panel*>(p.parent()); panel && p.stretch() && p.fillsParent()) {
+      width = scale_.deviceLengthInside(panel->width(), panel->bevelWidth());
+      height = scale_.deviceLengthInside(panel->height(), panel->bevelWidth());
+    }
+    tk::ImageRef shown = pictures_.at(image, width, height, keyed);
+    if (shown != image) return drawScaledPicture(p, r, shown);
+  }
+  SDL_Surface* s = pixelSurface(p.pixels(), image->width, image->height, keyed);
   if (!s) return;
   SDL_Rect dst{r.x, r.y, image->width, image->height};
   if (p.stretch()) {
@@ -113,17 +157,50 @@ void SurfaceRenderer::drawPicture(const tk::Picture& p, const tk::Rect& r) {
   }
 }
 
+// A resized picture is made for the largest device size its control can take; where the edges
+// leave the control a pixel narrower, the clip drops the last column or row.
+void SurfaceRenderer::drawScaledPicture(const tk::Picture& p, const tk::Rect& r, const tk::ImageRef& shown) {
+  if (shown->frames.empty()) return;
+  const std::size_t frame = std::min(p.frame(), shown->frames.size() - 1);
+  const std::uint32_t* pixels = shown->layered ? layeredPixels(p, *shown, frame) : shown->frames[frame].pixels.data();
+  SDL_Surface* s = pixelSurface(pixels, shown->width, shown->height, false);
+  if (!s) return;
+  SDL_Rect dst{r.x, r.y, shown->width, shown->height};
+  SDL_BlitSurface(s, nullptr, target_, &dst);
+}
+
+const std::uint32_t* SurfaceRenderer::layeredPixels(const tk::Picture& p, const tk::Image& shown, std::size_t frame) {
+  Canvas& canvas = canvases_[{&p, &shown}];
+  const std::size_t size = static_cast<std::size_t>(shown.width) * shown.height;
+  if (canvas.pixels.size() != size || frame < canvas.frame) {
+    canvas.pixels.resize(size, 0u);
+    const auto& first = shown.frames[0].pixels;
+    std::copy_n(first.begin(), std::min(first.size(), size), canvas.pixels.begin());
+    canvas.frame = 0;
+  }
+  for (std::size_t k = canvas.frame + 1; k <= frame; ++k) {
+    const std::uint32_t* src = shown.frames[k].pixels.data();
+    for (const tk::Span& run : shown.frames[k].spans) {
+      std::copy_n(src, run.length, canvas.pixels.data() + static_cast<std::size_t>(run.y) * shown.width + run.x);
+      src += run.length;
+    }
+  }
+  canvas.frame = frame;
+  return canvas.pixels.data();
+}
+
 void SurfaceRenderer::drawLabel(const tk::Label& l, const tk::Rect& r) {
   if (!l.transparent()) fill(r, l.color());
   int x = r.x;
-  if (l.alignment() == tk::Align::Center) x += (r.w - fonts_.measure(l.font(), l.caption()).x) / 2;
+  if (l.alignment() == tk::Align::Center) x += (r.w - fonts_.deviceMeasure(l.font(), l.caption()).x) / 2;
   text(l.font(), l.caption(), {x, r.y});
 }
 
 void SurfaceRenderer::drawEditField(const tk::EditField& e, const tk::Rect& r) {
+  const int line = scale_.lineWidth();
   fill(r, e.enabled() ? e.color : tk::colors::buttonFace);
   bevel(r, tk::colors::buttonShadow, tk::colors::buttonHighlight);
-  bevel(r.inset(1), tk::Color{64, 64, 64}, tk::colors::buttonFace);
+  bevel(r.inset(line), tk::Color{64, 64, 64}, tk::colors::buttonFace);
   tk::Font f = e.font;
   if (!e.enabled()) f.color = tk::colors::buttonShadow;
   drawEditFieldText(e, f, r);
@@ -131,30 +208,31 @@ void SurfaceRenderer::drawEditField(const tk::EditField& e, const tk::Rect& r) {
 
 // The text and the caret, scrolled as the field says and kept inside its bevels.
 void SurfaceRenderer::drawEditFieldText(const tk::EditField& e, const tk::Font& f, const tk::Rect& r) {
+  const int line = scale_.lineWidth();
   SDL_Rect outer;
   SDL_GetClipRect(target_, &outer);
-  const tk::Rect inner = e.textArea().translated(r.x, r.y).intersect({outer.x, outer.y, outer.w, outer.h});
+  const tk::Rect inner = r.inset(2 * line).intersect({outer.x, outer.y, outer.w, outer.h});
   if (inner.empty()) return;
   const SDL_Rect clip = sdl(inner);
   SDL_SetClipRect(target_, &clip);
-  const tk::Point size = fonts_.measure(f, e.text());
-  const int textX = r.x + tk::EditField::textInset - e.scrollOffset();
+  const tk::Point size = fonts_.deviceMeasure(f, e.text());
+  const int textX = r.x + scale_.rounded(tk::EditField::textInset) - scale_.rounded(e.scrollOffset());
   const int textY = r.y + (r.h - size.y) / 2;
   text(f, e.text(), {textX, textY});
   if (form_ && form_->focus() == &e && e.enabled()) {
-    const int caretX = textX + fonts_.measure(f, e.text().substr(0, e.caret())).x;
-    fill({caretX, textY, 1, size.y}, f.color);
+    const int caretX = textX + fonts_.deviceMeasure(f, e.text().substr(0, e.caret())).x;
+    fill({caretX, textY, line, size.y}, f.color);
   }
   SDL_SetClipRect(target_, &outer);
 }
 
-void SurfaceRenderer::drawListBox(const tk::ListBox& l, const tk::Rect& r) {
+void SurfaceRenderer::drawListBox(const tk::ListBox& l, const tk::Rect& r, int logicalTop) {
   fill(r, l.color);
   if (l.border) bevel(r, tk::colors::buttonShadow, tk::colors::buttonHighlight);
-  int y = r.y + (l.border ? 2 : 0);
+  int top = logicalTop + (l.border ? 2 : 0);
   for (const std::string& item : l.items()) {
-    text(l.font, item, {r.x + 2, y});
-    y += l.itemHeight;
+    text(l.font, item, {r.x + scale_.rounded(2), scale_.toDevice(top)});
+    top += l.itemHeight;
   }
 }
 

@@ -1,9 +1,10 @@
 // The cost of building the main window with the game's own pictures and fonts, and of drawing a
-// whole frame of it with the software renderer.
+// whole frame of it with the software renderer at several screen sizes.
 #include <benchmark/benchmark.h>
 
 #include "platform/EmbeddedPictures.h"
 #include "platform/FontBook.h"
+#include "platform/ScaledPictures.h"
 #include "platform/SurfaceRenderer.h"
 #include "tests/support/ProgramHarness.h"
 
@@ -49,31 +50,59 @@ void BM_DecodeAllPictures(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeAllPictures)->Unit(benchmark::kMillisecond);
 
-void drawFrames(benchmark::State& state, bool board) {
+// A whole frame of the main window drawn at the scale of a W x H screen, pictures resized beforehand
+// as the program does while the splash shows.
+void drawFrames(benchmark::State& state, bool board, int width, int height) {
+  const plat::ScreenScale scale = plat::ScreenScale::forScreen(width, height);
+  const tk::Point logical = scale.logicalSize({width, height});
   plat::FontBook fonts;
+  fonts.setScale(scale);
   plat::EmbeddedPictures pictures;
-  plat::SurfaceRenderer renderer(fonts);
-  ProgramHarness h(1, 1280, 800);
+  plat::ScaledPictures scaled(scale);
+  scaled.prepare([&](std::string_view s) { return pictures(s); }, plat::windowPictureUses());
+  plat::SurfaceRenderer renderer(fonts, scaled);
+  ProgramHarness h(1, logical.x, logical.y);
   h.program = std::make_unique<app::Program>(app::ProgramServices{
       h.clock, h.errors, h.sound, h.random, [&](std::string_view s) { return pictures(s); }, h.dir});
+  h.application().screenSize = logical;
   h.application().setTextMetrics(fonts);
   h.startToTitle();
   if (board) {
     h.startGame(1, 2);
     h.clickCard(28);
   }
-  plat::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 1280, 800, 32, SDL_PIXELFORMAT_XRGB8888));
-  renderer.draw(h.main(), surface.get(), {0, 0, 1280, 800});  // text and picture caches warm
+  plat::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888));
+  renderer.draw(h.main(), surface.get(), {0, 0, width, height});  // text and picture caches warm
   for (auto _ : state) {
-    renderer.draw(h.main(), surface.get(), {0, 0, 1280, 800});
+    renderer.draw(h.main(), surface.get(), {0, 0, width, height});
     benchmark::DoNotOptimize(surface->pixels);
   }
 }
 
-void BM_FullFrameTitleScreen1280x800(benchmark::State& state) { drawFrames(state, false); }
-void BM_FullFrameBoard1280x800(benchmark::State& state) { drawFrames(state, true); }
-BENCHMARK(BM_FullFrameTitleScreen1280x800)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FullFrameBoard1280x800)->Unit(benchmark::kMillisecond);
+void BM_FullFrameTitleScreen(benchmark::State& state, int width, int height) {
+  drawFrames(state, false, width, height);
+}
+void BM_FullFrameBoard(benchmark::State& state, int width, int height) { drawFrames(state, true, width, height); }
+BENCHMARK_CAPTURE(BM_FullFrameTitleScreen, 1280x800, 1280, 800)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullFrameBoard, 1280x800, 1280, 800)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullFrameTitleScreen, 1024x768, 1024, 768)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullFrameBoard, 1024x768, 1024, 768)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullFrameTitleScreen, 1920x1080, 1920, 1080)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullFrameBoard, 1920x1080, 1920, 1080)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullFrameTitleScreen, 3840x2160, 3840, 2160)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullFrameBoard, 3840x2160, 3840, 2160)->Unit(benchmark::kMillisecond);
+
+// Resizing every picture the windows draw for a screen, as the splash worker does.
+void BM_PreparePictures(benchmark::State& state, int width, int height) {
+  plat::EmbeddedPictures pictures;
+  pictures.decodeAll();
+  for (auto _ : state) {
+    plat::ScaledPictures scaled(plat::ScreenScale::forScreen(width, height));
+    scaled.prepare([&](std::string_view s) { return pictures(s); }, plat::windowPictureUses());
+  }
+}
+BENCHMARK_CAPTURE(BM_PreparePictures, 1920x1080, 1920, 1080)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreparePictures, 3840x2160, 3840, 2160)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

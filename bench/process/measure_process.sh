@@ -24,6 +24,14 @@ idle_percent() {  # CPU over 10 s as a percentage of one core: the whole process
   echo "$(percent "$before" "$after")% of one core (UI thread $(percent "$ui_before" "$ui_after")%, the rest is audio)"
 }
 
+# The game's scale factor f = min(W / 1024, H / 768) as a fraction, 1 where it lies in [1, 1.25),
+# and its design size; `device` puts a design place (>= 0) on the screen.
+read -r W H <<<"${screen/x/ }"
+if (( W * 768 <= H * 1024 )); then num=$W den=1024; else num=$H den=768; fi
+(( num >= den && num * 4 < den * 5 )) && num=1 den=1
+device() { echo $(( ($1 * num + den - 1) / den )); }
+board_x=$(( W * den / num / 2 - 500 )) board_y=$(( H * den / num / 2 - 276 + 20 ))
+
 start=$(date +%s%N)
 (cd "$work" && ZANDREVO_REPORT_FIRST_FRAME=1 SDL_AUDIODRIVER=dummy exec "$game" 2>"$work/stderr") &
 game_pid=$!
@@ -42,8 +50,7 @@ echo "peak resident memory at the title screen: $(awk '/VmHWM/ {print $2, $3}' "
 sleep 1.5
 echo "idle CPU on the title screen: $(idle_percent)"
 
-read -r w h <<<"${screen/x/ }"
-xdotool mousemove $(( w / 2 - 500 + 810 )) $(( h / 2 - 276 + 20 - 43 + 33 )) click 1
+xdotool mousemove "$(device $((board_x + 810)))" "$(device $((board_y - 43 + 33)))" click 1
 sleep 3
 echo "idle CPU on the board: $(idle_percent)"
 echo "peak resident memory: $(awk '/VmHWM/ {print $2, $3}' "/proc/$game_pid/status")"

@@ -1,6 +1,5 @@
 // Zandrevo: a full-screen memory card game.
 #include <SDL.h>
-#include <fontconfig/fontconfig.h>
 #include <malloc.h>
 
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include "app/Program.h"
 #include "platform/EmbeddedPictures.h"
 #include "platform/FontBook.h"
+#include "platform/PicturePreparation.h"
 #include "platform/SdlFrontEnd.h"
 #include "platform/XErrors.h"
 #include "platform/program/LibrarySound.h"
@@ -76,19 +76,17 @@ int main(int, char**) {
       tk::ModalErrorBox errors(std::cerr);
       plat::FontBook fonts;
       plat::EmbeddedPictures pictures;
-      // The pictures and the font configuration are read while the splash window shows.
-      pictures("Splash");
+      const plat::ScreenScale scale = plat::ScreenScale::forScreen(screen.w, screen.h);
+      fonts.setScale(scale);
+      plat::ScaledPictures scaled(scale);
       pictures("Icon");
-      std::future<void> preparing = std::async(std::launch::async, [&pictures] {
-        FcInit();
-        pictures.decodeAll();
-      });
+      std::future<void> preparing = plat::preparePictures(pictures, scaled);
       plat::LibrarySound sound;
       tk::MersenneRandom random;
       app::Program program({clock, errors, sound, random, [&](std::string_view slot) { return pictures(slot); }, {}});
-      program.application().screenSize = {screen.w, screen.h};
+      program.application().screenSize = scale.logicalSize({screen.w, screen.h});
       program.application().setTextMetrics(fonts);
-      plat::SdlFrontEnd frontEnd(program.application(), fonts, pictures("Icon"));
+      plat::SdlFrontEnd frontEnd(program.application(), fonts, scaled, {screen.w, screen.h}, pictures("Icon"));
       const auto boxes = errors.attach(program.application(), frontEnd);
       try {
         frontEnd.run();
@@ -98,6 +96,8 @@ int main(int, char**) {
       }
       if (program.mainWindowFailed() || errors.failed()) status = 1;
       preparing.wait();
+      if (environmentSet("ZANDREVO_REPORT_FIRST_FRAME"))
+        std::fprintf(stderr, "pictures resized when drawn: %zu\n", scaled.resizedWhenDrawn());
     }
   }
   // The windows, fonts and sound are gone by now. SDL's X11 shut-down puts back the X library's

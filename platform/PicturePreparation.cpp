@@ -1,0 +1,22 @@
+#include "platform/PicturePreparation.h"
+
+#include <fontconfig/fontconfig.h>
+
+namespace plat {
+
+std::future<void> preparePictures(EmbeddedPictures& pictures, ScaledPictures& scaled) {
+  const auto lookup = [&pictures](std::string_view slot) { return pictures(slot); };
+  scaled.prepare(lookup, {splashPictureUse()});
+  scaled.preparationStarts();
+  return std::async(std::launch::async, [&pictures, &scaled, lookup] {
+    struct Ends {
+      ScaledPictures& s;
+      ~Ends() { s.preparationEnds(); }
+    } ends{scaled};
+    FcInit();
+    pictures.decodeAll();
+    scaled.prepare(lookup, windowPictureUses());
+  });
+}
+
+}  // namespace plat
