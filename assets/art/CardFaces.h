@@ -1,5 +1,5 @@
 #pragma once
-// The 50 face pictures Rb1 .. Rb50, 200 x 120 each.
+// The 50 face pictures Rb1 .. Rb50, 200 x 120 each (times `scale`).
 #include <vector>
 
 #include "assets/art/Canvas.h"
@@ -7,6 +7,6 @@
 
 namespace art {
 
-std::vector<Canvas> paintCardFaces(FontBook& fonts);
+std::vector<Canvas> paintCardFaces(FontBook& fonts, int scale = 1);
 
 }  // namespace art

@@ -8,9 +8,10 @@
 
 namespace art {
 
-// Where the game lays its white-framed title picture; left plain.
+// Where the game lays its white-framed title picture; left plain. In 1x pixels.
 constexpr Rect kTitlePictureFrame{698, 120, 200, 120};
 
-Canvas paintTitleBackground(FontBook& fonts, const Canvas& cardBack, const std::vector<Canvas>& faces);
+// `cardBack` and `faces` are drawn at the same `scale`.
+Canvas paintTitleBackground(FontBook& fonts, const Canvas& cardBack, const std::vector<Canvas>& faces, int scale = 1);
 
 }  // namespace art
