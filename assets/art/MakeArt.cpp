@@ -63,11 +63,14 @@ void queueOwnPictures(art::JobQueue& jobs, art::FontBook& fonts, art::PictureSin
   }));
 }
 
-// The cards themselves and the title pictures made from them.
-void queueCardPictures(art::JobQueue& jobs, art::FontBook& fonts, art::PictureSink& out, int s, const Cards& cards,
-                       std::vector<Done>& done) {
-  done.push_back(jobs.add([&out, &fonts, cards, s] {
-    out.bitmap("StorBild1", s, art::paintTitleBackground(fonts, cards.back.get(), cards.faces.get(), s));
+// The cards themselves and the title pictures made from them; the title's ground, which needs no
+// cards, is begun with the other pictures.
+void queueCardPictures(art::JobQueue& jobs, art::PictureSink& out, int s, const Cards& cards,
+                       const std::shared_future<art::Canvas>& titleGround, std::vector<Done>& done) {
+  done.push_back(jobs.add([&out, cards, titleGround, s] {
+    art::Canvas title = titleGround.get();
+    art::paintTitleCards(title, cards.back.get(), cards.faces.get(), s);
+    out.bitmap("StorBild1", s, title);
   }));
   done.push_back(jobs.add([&out, cards, s] {
     out.animation("imageanim", s, art::paintTitleSparkles(cards.back.get(), cards.faces.get(), s));
@@ -86,9 +89,12 @@ void paintAll(art::PictureSink& out) {
     // Jobs start in the order queued, so the card pictures, queued last, find the cards begun.
     art::JobQueue jobs(std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads));
     std::vector<Cards> cards;
+    std::vector<std::shared_future<art::Canvas>> titleGrounds;
     for (int s : kScales) cards.push_back(queueCards(jobs, fonts, s));
+    for (int s : kScales) titleGrounds.push_back(jobs.add([&fonts, s] { return art::paintTitleGround(fonts, s); }));
     for (int s : kScales) queueOwnPictures(jobs, fonts, out, s, done);
-    for (std::size_t i = 0; i < cards.size(); ++i) queueCardPictures(jobs, fonts, out, kScales[i], cards[i], done);
+    for (std::size_t i = 0; i < cards.size(); ++i)
+      queueCardPictures(jobs, out, kScales[i], cards[i], titleGrounds[i], done);
   }
   for (const Done& d : done) d.get();  // the first failure, if any
   out.finish();

@@ -82,7 +82,7 @@ void paintFoundPair(Canvas& title, const Canvas& cardBack, const std::vector<Can
 
 }  // namespace
 
-Canvas paintTitleBackground(FontBook& fonts, const Canvas& cardBack, const std::vector<Canvas>& faces, int scale) {
+Canvas paintTitleGround(FontBook& fonts, int scale) {
   const int s = scale;
   Canvas title(kWidth * s, kHeight * s);
   title.fill(nightBackdrop(Vec{340, 150} * s, 760.f * s, s));
@@ -106,8 +106,17 @@ Canvas paintTitleBackground(FontBook& fonts, const Canvas& cardBack, const std::
   const Rect f = kTitlePictureFrame * s;
   paintLettering(title, fonts, "Remember where each face lies",
                  Vec{f.x + f.w / 2.f, static_cast<float>(f.bottom() + 30 * s)}, tagline);
-  paintCardFan(title, cardBack, faces, s);
-  paintFoundPair(title, cardBack, faces, s);
+  return title;
+}
+
+void paintTitleCards(Canvas& title, const Canvas& cardBack, const std::vector<Canvas>& faces, int scale) {
+  paintCardFan(title, cardBack, faces, scale);
+  paintFoundPair(title, cardBack, faces, scale);
+}
+
+Canvas paintTitleBackground(FontBook& fonts, const Canvas& cardBack, const std::vector<Canvas>& faces, int scale) {
+  Canvas title = paintTitleGround(fonts, scale);
+  paintTitleCards(title, cardBack, faces, scale);
   return title;
 }
 
