@@ -9,14 +9,16 @@
 namespace plat {
 namespace {
 
-// The device rectangle a layered frame's source rectangle reaches once resized, with a margin
-// for the filter's reach into neighbouring pixels.
-tk::Rect reach(const tk::Rect& area, const tk::Image& source, int width, int height) {
+// The device rectangle a layered frame's source rectangle reaches once resized, with a margin.
+// The filter reaches into neighbouring pixels: 2 device pixels more than a source pixel covers.
+int filterReach(const tk::Image& source, int width, int height) {
+  return 2 + std::max(width / std::max(1, source.width), height / std::max(1, source.height));
+}
+tk::Rect reach(const tk::Rect& area, const tk::Image& source, int width, int height, int margin) {
   const auto scaled = [](int v, int to, int from, bool up) {
     const long long n = static_cast<long long>(v) * to;
     return static_cast<int>(up ? (n + from - 1) / from : n / from);
   };
-  const int margin = 2 + std::max(width / std::max(1, source.width), height / std::max(1, source.height));
   tk::Rect r{scaled(area.x, width, source.width, false) - margin, scaled(area.y, height, source.height, false) - margin,
              0, 0};
   r.w = scaled(area.right(), width, source.width, true) + margin - r.x;
@@ -26,10 +28,13 @@ tk::Rect reach(const tk::Rect& area, const tk::Image& source, int width, int hei
 
 // A later frame of a resized layered animation: the device pixels it changes on `shown`, the
 // frames before it painted in turn, kept as runs; `shown` is brought up to this frame.
+// `bound`, where given, limits what the frame may change: the reach of the same frame of the
+// design-size picture, whose changed areas are what the window redraws.
 tk::Frame layeredFrame(const std::vector<std::uint32_t>& canvas, const tk::Image& source, const tk::Frame& frame,
-                       int width, std::vector<std::uint32_t>& shown) {
+                       int width, std::vector<std::uint32_t>& shown, const tk::Rect* bound) {
   const int height = static_cast<int>(shown.size() / static_cast<std::size_t>(width));
-  const tk::Rect patch = reach(frame.area, source, width, height);
+  tk::Rect patch = reach(frame.area, source, width, height, filterReach(source, width, height));
+  if (bound) patch = patch.intersect(*bound);
   const std::vector<std::uint32_t> now =
       scalePixels({canvas.data(), source.width, source.height}, width, height, patch);
   tk::Frame out({}, frame.delayMs, patch);
@@ -53,7 +58,8 @@ tk::Frame layeredFrame(const std::vector<std::uint32_t>& canvas, const tk::Image
 
 }  // namespace
 
-tk::ImageRef ScaledPictures::resized(const tk::Image& source, int width, int height, bool keyed) {
+tk::ImageRef ScaledPictures::resized(const tk::Image& source, int width, int height, bool keyed,
+                                     const tk::Image* design) {
   auto out = std::make_shared<tk::Image>();
   out->width = width;
   out->height = height;
@@ -78,7 +84,10 @@ tk::ImageRef ScaledPictures::resized(const tk::Image& source, int width, int hei
       std::copy_n(src, run.length, canvas.data() + static_cast<std::size_t>(run.y) * source.width + run.x);
       src += run.length;
     }
-    out->frames.push_back(layeredFrame(canvas, source, f, width, shown));
+    const bool bounded = design && design->layered && design->frames.size() == source.frames.size();
+    // The window redraws a changed design area grown by more than where its edges may round.
+    const tk::Rect bound = bounded ? reach(design->frames[k].area, *design, width, height, 0) : tk::Rect{};
+    out->frames.push_back(layeredFrame(canvas, source, f, width, shown, bounded ? &bound : nullptr));
   }
   return out;
 }
@@ -91,8 +100,9 @@ tk::ImageRef ScaledPictures::resize(const tk::ImageRef& image, const tk::ImageRe
     if (auto it = resized_.find(key); it != resized_.end()) return it->second;
   }
   // Resized without the lock, so drawing is not held up by the pictures still being prepared.
-  tk::ImageRef out =
-      source->width == width && source->height == height ? source : resized(*source, width, height, keyed);
+  // A twice-size animation used as it is still has its frames' changes bounded by the picture's.
+  const bool asItIs = source->width == width && source->height == height && (source == image || !source->layered);
+  tk::ImageRef out = asItIs ? source : resized(*source, width, height, keyed, source == image ? nullptr : image.get());
   std::lock_guard lock(mutex_);
   const auto [it, added] = resized_.emplace(key, out);
   if (added) {

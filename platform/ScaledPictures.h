@@ -49,7 +49,10 @@ class ScaledPictures {
   // How many resizings happened outside prepare().
   std::size_t resizedWhenDrawn() const;
 
-  static tk::ImageRef resized(const tk::Image& source, int width, int height, bool keyed);
+  // A layered animation resized from another picture than the one the window shows (its
+  // twice-size version) changes, frame by frame, only where `design` changes.
+  static tk::ImageRef resized(const tk::Image& source, int width, int height, bool keyed,
+                              const tk::Image* design = nullptr);
 
  private:
   tk::ImageRef resize(const tk::ImageRef& image, const tk::ImageRef& source, int width, int height, bool keyed,

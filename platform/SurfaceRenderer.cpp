@@ -35,8 +35,9 @@ SurfaceRenderer::SurfaceRenderer(FontBook& fonts)
 
 tk::Rect SurfaceRenderer::deviceArea(const tk::Rect& logical) const {
   if (scale_.identity()) return logical;
-  // Resized pictures blend neighbouring pixels, so a change reaches a little beyond its edges.
-  return grown(toDevice(scale_, logical), scale_.deviceLength(1));
+  // Resized pictures blend neighbouring pixels, so a change reaches a little beyond its edges;
+  // one pixel more covers where a picture's own scale and the window's round apart.
+  return grown(toDevice(scale_, logical), scale_.deviceLength(1) + 1);
 }
 
 void SurfaceRenderer::draw(const tk::Form& form, SDL_Surface* target, const tk::Rect& area) {

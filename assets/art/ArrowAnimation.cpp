@@ -26,16 +26,16 @@ Palette ember() {
 }
 
 // Part k of the arrow: 0 is its solid head at the top, the others are chevrons below it.
-Mask arrowPart(int k) {
+Mask arrowPart(int k, int s) {
   if (k == 0) {
-    static constexpr std::array<Vec, 3> kHead{{{kWidth / 2.f, 3}, {kWidth - 3.f, 42}, {3, 42}}};
-    return Mask::fromShape(kWidth, kHeight, [](Vec p) { return sdf::polygon(p, kHead) - 1.5f; });
+    const std::array<Vec, 3> head{{Vec{kWidth / 2.f, 3} * s, Vec{kWidth - 3.f, 42} * s, Vec{3, 42} * s}};
+    return Mask::fromShape(kWidth * s, kHeight * s, [&](Vec p) { return sdf::polygon(p, head) - 1.5f * s; });
   }
-  const Vec tip{kWidth / 2.f, 24.f + 28.f * k};
-  constexpr float kSpread = 17, kDrop = 16, kStroke = 7;
-  return Mask::fromShape(kWidth, kHeight, [=](Vec p) {
-    return std::min(sdf::segment(p, tip, tip + Vec{-kSpread, kDrop}, kStroke),
-                    sdf::segment(p, tip, tip + Vec{kSpread, kDrop}, kStroke));
+  const Vec tip = Vec{kWidth / 2.f, 24.f + 28.f * k} * s;
+  const float spread = 17.f * s, drop = 16.f * s, stroke = 7.f * s;
+  return Mask::fromShape(kWidth * s, kHeight * s, [=](Vec p) {
+    return std::min(sdf::segment(p, tip, tip + Vec{-spread, drop}, stroke),
+                    sdf::segment(p, tip, tip + Vec{spread, drop}, stroke));
   });
 }
 
@@ -46,11 +46,11 @@ float lightOf(int k, int f) {
   return 0.28f + 0.72f * std::exp(-d * d / 1.2f);
 }
 
-Canvas frameAt(const std::vector<Mask>& chevrons, int f) {
-  Canvas c(kWidth, kHeight);
+Canvas frameAt(const std::vector<Mask>& chevrons, const std::vector<Mask>& glows, int f, int s) {
+  Canvas c(kWidth * s, kHeight * s);
   for (int k = 0; k < kChevrons; ++k) {
     const float light = lightOf(k, f);
-    c.paint(chevrons[k].dilated(2).blurred(3), 0, 0, Rgb{255, 150, 20}, 0.75f * light * light);
+    c.paint(glows[k], 0, 0, Rgb{255, 150, 20}, 0.75f * light * light);
     c.paint(chevrons[k], 0, 0, [light](int, int) { return mix(Rgb{90, 50, 4}, Rgb{255, 236, 150}, light); });
   }
   return c;
@@ -58,19 +58,21 @@ Canvas frameAt(const std::vector<Mask>& chevrons, int f) {
 
 }  // namespace
 
-Animation paintArrow() {
-  std::vector<Mask> chevrons;
-  Mask reach(kWidth, kHeight);
+Animation paintArrow(int scale) {
+  const int s = scale;
+  std::vector<Mask> chevrons, glows;
+  Mask reach(kWidth * s, kHeight * s);
   for (int k = 0; k < kChevrons; ++k) {
-    chevrons.push_back(arrowPart(k));
-    reach = reach.unitedWith(chevrons.back().dilated(7));
+    chevrons.push_back(arrowPart(k, s));
+    glows.push_back(chevrons.back().dilated(2.f * s).blurred(3 * s));
+    reach = reach.unitedWith(chevrons.back().dilated(7.f * s));
   }
   Animation a;
-  a.width = kWidth;
-  a.height = kHeight;
+  a.width = kWidth * s;
+  a.height = kHeight * s;
   a.palette = ember();
   for (std::size_t f = 0; f < kDelaysMs.size(); ++f)
-    a.frames.push_back({a.palette.indexed(frameAt(chevrons, static_cast<int>(f)), reach), kDelaysMs[f]});
+    a.frames.push_back({a.palette.indexed(frameAt(chevrons, glows, static_cast<int>(f), s), reach), kDelaysMs[f]});
   return a;
 }
 

@@ -5,6 +5,6 @@
 
 namespace art {
 
-Animation paintArrow();
+Animation paintArrow(int scale = 1);
 
 }  // namespace art

@@ -10,7 +10,7 @@ namespace art {
 // The colour the menu button leaves out; its lower-left pixel carries it.
 constexpr Rgb kMenuButtonKey{255, 0, 255};
 
-Canvas paintMenuButton(FontBook& fonts);
-Canvas paintOkButton(FontBook& fonts);
+Canvas paintMenuButton(FontBook& fonts, int scale = 1);
+Canvas paintOkButton(FontBook& fonts, int scale = 1);
 
 }  // namespace art

@@ -72,17 +72,23 @@ TTF_Font* FontBook::font(const std::string& pattern, int pixels) {
 }
 
 Mask FontBook::text(const std::string& pattern, int pixels, std::string_view utf8) {
+  const std::lock_guard lock(mutex_);
   const std::string s(utf8);
   return alphaOf(Surface(TTF_RenderUTF8_Blended(font(pattern, pixels), s.c_str(), kWhite)));
 }
 
 Mask FontBook::glyph(const std::string& pattern, int pixels, char32_t codepoint) {
+  const std::lock_guard lock(mutex_);
   return alphaOf(Surface(TTF_RenderGlyph32_Blended(font(pattern, pixels), codepoint, kWhite)));
 }
 
-int FontBook::ascent(const std::string& pattern, int pixels) { return TTF_FontAscent(font(pattern, pixels)); }
+int FontBook::ascent(const std::string& pattern, int pixels) {
+  const std::lock_guard lock(mutex_);
+  return TTF_FontAscent(font(pattern, pixels));
+}
 
 bool FontBook::hasGlyph(const std::string& pattern, char32_t codepoint) {
+  const std::lock_guard lock(mutex_);
   return TTF_GlyphIsProvided32(font(pattern, 16), codepoint) != 0;
 }
 

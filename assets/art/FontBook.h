@@ -1,10 +1,12 @@
 #pragma once
 // The typefaces the pictures are lettered in: found through fontconfig by name, opened with
-// SDL2_ttf (which needs no video driver) and rendered into coverage masks.
+// SDL2_ttf (which needs no video driver) and rendered into coverage masks. Safe to use from
+// several threads: one lock guards the font engine.
 #include <SDL_ttf.h>
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,8 +23,6 @@ class FontBook {
   FontBook& operator=(const FontBook&) = delete;
 
   // `pattern` is a fontconfig name such as "DejaVu Sans:bold"; `pixels` the em size.
-  TTF_Font* font(const std::string& pattern, int pixels);
-
   // The text's coverage, in a box as tall as the font's line (baseline at the font's ascent).
   Mask text(const std::string& pattern, int pixels, std::string_view utf8);
   Mask glyph(const std::string& pattern, int pixels, char32_t codepoint);
@@ -35,6 +35,9 @@ class FontBook {
     void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
   };
   std::string fileFor(const std::string& pattern);
+  TTF_Font* font(const std::string& pattern, int pixels);
+
+  std::mutex mutex_;
 
   std::map<std::string, std::string> files_;
   std::map<std::pair<std::string, int>, std::unique_ptr<TTF_Font, FontCloser>> fonts_;

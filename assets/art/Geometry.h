@@ -27,6 +27,8 @@ struct Rect {
   bool empty() const { return w <= 0 || h <= 0; }
   bool contains(int px, int py) const { return px >= x && px < right() && py >= y && py < bottom(); }
 };
+// The same rectangle on a picture drawn `k` times larger.
+inline Rect operator*(Rect r, int k) { return {r.x * k, r.y * k, r.w * k, r.h * k}; }
 
 namespace sdf {
 

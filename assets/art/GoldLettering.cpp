@@ -6,15 +6,17 @@
 namespace art {
 
 Rect paintLettering(Canvas& canvas, FontBook& fonts, std::string_view text, Vec centre, const Lettering& style) {
-  const int margin = std::max(4, style.pixels / 6);
-  const Mask ink = fonts.text(style.font, style.pixels, text).padded(margin);
+  const int s = style.scale;
+  const int margin = std::max(4, style.pixels / 6) * s;
+  const Mask ink = fonts.text(style.font, style.pixels * s, text).padded(margin);
   const Rect b = ink.bounds();
   const int x = static_cast<int>(std::lround(centre.x - b.x - b.w / 2.f));
   const int y = static_cast<int>(std::lround(centre.y - b.y - b.h / 2.f));
-  const int blur = std::max(1, style.pixels / 14);
-  if (style.glowStrength > 0) canvas.paint(ink.dilated(1).blurred(blur * 2), x, y, style.glow, style.glowStrength);
-  canvas.paint(ink.blurred(blur), x + blur, y + blur + 1, Rgb{0, 0, 0}, 0.55f);
-  canvas.paint(ink.dilated(std::max(1.f, style.pixels / 40.f)), x, y, style.rim);
+  const int blur = std::max(1, style.pixels / 14) * s;
+  if (style.glowStrength > 0)
+    canvas.paint(ink.dilated(1.f * s).blurred(blur * 2), x, y, style.glow, style.glowStrength);
+  canvas.paint(ink.blurred(blur), x + blur, y + blur + s, Rgb{0, 0, 0}, 0.55f);
+  canvas.paint(ink.dilated(std::max(1.f, style.pixels / 40.f) * s), x, y, style.rim);
   const float top = static_cast<float>(y + b.y), span = static_cast<float>(std::max(b.h, 1));
   canvas.paint(ink, x, y, [&](int, int py) {
     const float t = std::clamp((py - top) / span, 0.f, 1.f);

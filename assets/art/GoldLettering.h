@@ -16,9 +16,10 @@ struct Lettering {
   Rgb rim{70, 36, 0};
   Rgb glow{255, 180, 70};
   float glowStrength = 0.35f;
+  int scale = 1;  // `pixels` and every width of the effects are multiplied by it
 };
 
-// Paints `text` with its ink centred on `centre`; returns where its ink lies.
+// Paints `text` with its ink centred on `centre` (in picture pixels); returns where its ink lies.
 Rect paintLettering(Canvas& canvas, FontBook& fonts, std::string_view text, Vec centre, const Lettering& style);
 
 }  // namespace art

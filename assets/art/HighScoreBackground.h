@@ -6,9 +6,9 @@
 
 namespace art {
 
-// Where the game lays the black list panel.
+// Where the game lays the black list panel, in 1x pixels.
 constexpr Rect kHighScoreList{104, 56, 313, 151};
 
-Canvas paintHighScoreBackground(FontBook& fonts);
+Canvas paintHighScoreBackground(FontBook& fonts, int scale = 1);
 
 }  // namespace art

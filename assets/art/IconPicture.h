@@ -5,6 +5,6 @@
 
 namespace art {
 
-Canvas paintIcon(FontBook& fonts);
+Canvas paintIcon(FontBook& fonts, int scale = 1);
 
 }  // namespace art

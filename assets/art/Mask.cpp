@@ -69,18 +69,31 @@ Mask Mask::blurred(int radius) const {
 }
 
 Mask Mask::dilated(float radius) const {
-  Mask m(width_, height_);
+  // Neighbours near the rim of the disc count in part, which keeps the grown edge smooth.
+  struct Reach {
+    int dx, dy;
+    float weight;
+  };
+  std::vector<Reach> disc;
   const int reach = static_cast<int>(std::ceil(radius));
+  for (int dy = -reach; dy <= reach; ++dy)
+    for (int dx = -reach; dx <= reach; ++dx) {
+      const float weight = std::clamp(radius + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.f, 1.f);
+      if (weight > 0) disc.push_back({dx, dy, weight});
+    }
+  // Each covered pixel spreads its coverage over the disc round it; the result is the same as
+  // taking, for every pixel, the strongest weighted neighbour, but skips the empty ones.
+  Mask m(width_, height_);
   for (int y = 0; y < height_; ++y)
     for (int x = 0; x < width_; ++x) {
-      float best = 0;
-      for (int dy = -reach; dy <= reach; ++dy)
-        for (int dx = -reach; dx <= reach; ++dx) {
-          // Neighbours near the rim of the disc count in part, which keeps the grown edge smooth.
-          const float weight = std::clamp(radius + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.f, 1.f);
-          best = std::max(best, sample(x + dx, y + dy) * weight);
-        }
-      m.at(x, y) = best;
+      const float c = at(x, y);
+      if (c <= 0) continue;
+      for (const Reach& r : disc) {
+        const int tx = x + r.dx, ty = y + r.dy;
+        if (tx < 0 || ty < 0 || tx >= width_ || ty >= height_) continue;
+        float& target = m.at(tx, ty);
+        target = std::max(target, c * r.weight);
+      }
     }
   return m;
 }

@@ -17,6 +17,6 @@ struct MenuPictures {
   std::vector<std::pair<std::string, Canvas>> marks;  // slot name, picture
 };
 
-MenuPictures paintMenuBar(FontBook& fonts);
+MenuPictures paintMenuBar(FontBook& fonts, int scale = 1);
 
 }  // namespace art

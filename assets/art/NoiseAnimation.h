@@ -5,6 +5,6 @@
 
 namespace art {
 
-Animation paintNoise();
+Animation paintNoise(int scale = 1);
 
 }  // namespace art

@@ -21,14 +21,16 @@ std::uint8_t Palette::nearest(Rgb c) const {
   return static_cast<std::uint8_t>(best);
 }
 
+std::uint8_t Palette::indexedAt(const Canvas& canvas, const Mask& opaque, int x, int y) const {
+  const bool hidden = opaque.width() > 0 && opaque.at(x, y) < 0.5f;
+  return hidden ? static_cast<std::uint8_t>(transparentIndex) : nearest(canvas.at(x, y));
+}
+
 std::vector<std::uint8_t> Palette::indexed(const Canvas& canvas, const Mask& opaque) const {
   std::vector<std::uint8_t> out(static_cast<std::size_t>(canvas.width()) * canvas.height());
   for (int y = 0; y < canvas.height(); ++y)
-    for (int x = 0; x < canvas.width(); ++x) {
-      const bool hidden = opaque.width() > 0 && opaque.at(x, y) < 0.5f;
-      out[static_cast<std::size_t>(y) * canvas.width() + x] =
-          hidden ? static_cast<std::uint8_t>(transparentIndex) : nearest(canvas.at(x, y));
-    }
+    for (int x = 0; x < canvas.width(); ++x)
+      out[static_cast<std::size_t>(y) * canvas.width() + x] = indexedAt(canvas, opaque, x, y);
   return out;
 }
 

@@ -20,6 +20,8 @@ struct Palette {
   // Every pixel of `canvas` mapped to its nearest colour; where `opaque` (canvas-sized,
   // may be empty) is below one half, the transparent index instead.
   std::vector<std::uint8_t> indexed(const Canvas& canvas, const Mask& opaque) const;
+  // The same for one pixel.
+  std::uint8_t indexedAt(const Canvas& canvas, const Mask& opaque, int x, int y) const;
 };
 
 // A palette of `count` steps from `from` to `to`, written into `palette` starting at `first`.

@@ -15,10 +15,19 @@ std::span<const std::uint8_t> pictureFile(std::string_view slotName) {
   return it->bytes;
 }
 
-std::vector<std::string_view> pictureNames() {
+namespace {
+
+std::vector<std::string_view> namesWhere(bool doubleSize) {
   std::vector<std::string_view> names;
-  for (const embedded::EmbeddedFile& f : embedded::files()) names.push_back(f.name);
+  for (const embedded::EmbeddedFile& f : embedded::files())
+    if (f.name.ends_with(kDoubleSize) == doubleSize) names.push_back(f.name);
   return names;
 }
+
+}  // namespace
+
+std::vector<std::string_view> pictureNames() { return namesWhere(false); }
+
+std::vector<std::string_view> doubleSizePictureNames() { return namesWhere(true); }
 
 }  // namespace assets

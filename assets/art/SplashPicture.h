@@ -5,8 +5,8 @@
 
 namespace art {
 
-constexpr Rect kSplashShown{0, 0, 292, 146};
+constexpr Rect kSplashShown{0, 0, 292, 146};  // in 1x pixels
 
-Canvas paintSplash(FontBook& fonts);
+Canvas paintSplash(FontBook& fonts, int scale = 1);
 
 }  // namespace art

@@ -1,5 +1,6 @@
 #include "assets/art/TitleSparkles.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -87,60 +88,90 @@ float starShape(Vec d, float size) {
   return std::min(1.f, core + arms);
 }
 
+// The pixels a sparkle can light, clipped to the picture.
+Rect boxOf(const Sparkle& s, int size) {
+  const int reach = static_cast<int>(s.size * 1.3f);
+  const int left = std::max(0, static_cast<int>(s.at.x) - reach), top = std::max(0, static_cast<int>(s.at.y) - reach);
+  const int right = std::min(size - 1, static_cast<int>(s.at.x) + reach);
+  const int bottom = std::min(size - 1, static_cast<int>(s.at.y) + reach);
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
 void addSparkle(Canvas& c, const Sparkle& s, float light) {
   const Rgb colour = s.cyan ? Rgb{170, 240, 255} : Rgb{255, 240, 190};
-  const int reach = static_cast<int>(s.size * 1.3f);
-  for (int y = static_cast<int>(s.at.y) - reach; y <= static_cast<int>(s.at.y) + reach; ++y)
-    for (int x = static_cast<int>(s.at.x) - reach; x <= static_cast<int>(s.at.x) + reach; ++x) {
-      if (x < 0 || y < 0 || x >= kSize || y >= kSize) continue;
+  const Rect box = boxOf(s, c.width());
+  for (int y = box.y; y < box.bottom(); ++y)
+    for (int x = box.x; x < box.right(); ++x) {
       const float v = starShape(Vec{x + 0.5f, y + 0.5f} - s.at, s.size * (0.6f + 0.4f * light)) * light;
       c.blend(x, y, colour, v);
     }
 }
 
 // Where a card drawn with drawRotated() lands.
-Mask coverageOf(const Canvas& card, const Mask& shape, Vec centre, float radians) {
-  Canvas cover(kSize, kSize);
+Mask coverageOf(const Canvas& card, const Mask& shape, Vec centre, float radians, int size) {
+  Canvas cover(size, size);
   cover.drawRotated(Canvas(card.width(), card.height(), Rgb{255, 255, 255}), shape, centre, radians);
-  Mask m(kSize, kSize);
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x) m.at(x, y) = cover.at(x, y).r / 255.f;
+  Mask m(size, size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) m.at(x, y) = cover.at(x, y).r / 255.f;
   return m;
 }
 
-Mask sparkleReach(const std::vector<Sparkle>& sparkles) {
-  return Mask::fromShape(kSize, kSize, [&](Vec p) {
+Mask sparkleReach(const std::vector<Sparkle>& sparkles, int size, int scale) {
+  return Mask::fromShape(size, size, [&](Vec p) {
     float d = 1e9f;
-    for (const Sparkle& s : sparkles) d = std::min(d, sdf::circle(p, s.at, s.size * 1.3f + 1));
+    for (const Sparkle& s : sparkles) d = std::min(d, sdf::circle(p, s.at, s.size * 1.3f + scale));
     return d;
   });
 }
 
+// Sparkles are placed in 1x pixels, so that every scale shows the same ones.
+std::vector<Sparkle> scaled(std::vector<Sparkle> sparkles, int scale) {
+  for (Sparkle& s : sparkles) {
+    s.at = s.at * scale;
+    s.size *= scale;
+  }
+  return sparkles;
+}
+
 }  // namespace
 
-Animation paintTitleSparkles(const Canvas& cardBack, const std::vector<Canvas>& faces) {
+Animation paintTitleSparkles(const Canvas& cardBack, const std::vector<Canvas>& faces, int scale) {
   constexpr float kDegree = kPi / 180;
+  const int s = scale, size = kSize * s;
   const Canvas back = cardBack.shrunk(4), heart = faces[1].shrunk(4), star = faces[0].shrunk(4);
-  const std::array<MiniCard, 3> cards{{{&back, {44, 150}, -78}, {&heart, {50, 52}, 14}, {&star, {140, 40}, -12}}};
-  Canvas still(kSize, kSize);
-  Mask reach(kSize, kSize);
-  const Mask shape = cardOutline(back.width(), back.height(), 0, 2.5f);
+  const std::array<MiniCard, 3> cards{
+      {{&back, Vec{44, 150} * s, -78}, {&heart, Vec{50, 52} * s, 14}, {&star, Vec{140, 40} * s, -12}}};
+  Canvas still(size, size);
+  Mask reach(size, size);
+  const Mask shape = cardOutline(back.width(), back.height(), 0, 2.5f * s);
   for (const MiniCard& card : cards) {
     still.drawRotated(*card.picture, shape, card.centre, card.degrees * kDegree);
-    reach = reach.unitedWith(coverageOf(*card.picture, shape, card.centre, card.degrees * kDegree).dilated(1));
+    reach =
+        reach.unitedWith(coverageOf(*card.picture, shape, card.centre, card.degrees * kDegree, size).dilated(1.f * s));
   }
-  const std::vector<Sparkle> sparkles = scatterSparkles();
-  reach = reach.unitedWith(sparkleReach(sparkles));
+  const std::vector<Sparkle> sparkles = scaled(scatterSparkles(), s);
+  reach = reach.unitedWith(sparkleReach(sparkles, size, s));
 
   Animation a;
-  a.width = kSize;
-  a.height = kSize;
+  a.width = size;
+  a.height = size;
   a.palette = starlight();
+  // Mapping colours to the palette is per pixel, so only what the sparkles touch is mapped anew.
+  const std::vector<std::uint8_t> stillIndices = a.palette.indexed(still, reach);
   for (int f = 0; f < kFrames; ++f) {
     Canvas c = still;
-    for (const Sparkle& s : sparkles)
-      if (const float light = lightOf(s, f); light > 0) addSparkle(c, s, light);
-    a.frames.push_back({a.palette.indexed(c, reach), delayOf(f)});
+    std::vector<std::uint8_t> indices = stillIndices;
+    for (const Sparkle& sparkle : sparkles)
+      if (const float light = lightOf(sparkle, f); light > 0) addSparkle(c, sparkle, light);
+    for (const Sparkle& sparkle : sparkles) {
+      if (lightOf(sparkle, f) <= 0) continue;
+      const Rect box = boxOf(sparkle, size);
+      for (int y = box.y; y < box.bottom(); ++y)
+        for (int x = box.x; x < box.right(); ++x)
+          indices[static_cast<std::size_t>(y) * size + x] = a.palette.indexedAt(c, reach, x, y);
+    }
+    a.frames.push_back({std::move(indices), delayOf(f)});
   }
   return a;
 }

@@ -9,6 +9,7 @@
 
 namespace art {
 
-Animation paintTitleSparkles(const Canvas& cardBack, const std::vector<Canvas>& faces);
+// `cardBack` and `faces` are drawn at the same `scale`.
+Animation paintTitleSparkles(const Canvas& cardBack, const std::vector<Canvas>& faces, int scale = 1);
 
 }  // namespace art

@@ -120,6 +120,8 @@ TEST_P(GifFile, FirstFrameCoversThePicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Animations, GifFile, testing::Values("Imagenoise", "imageanim", "Imagepil"));
+INSTANTIATE_TEST_SUITE_P(DoubleSizeAnimations, GifFile,
+                         testing::Values("Imagenoise@2x", "imageanim@2x", "Imagepil@2x"));
 
 TEST(PictureFileFormat, NoiseFramesAreAllFullSize) {
   const GifHandle gif = slurp(assets::pictureFile("Imagenoise"));

@@ -75,9 +75,12 @@ class ScaledRender : public ::testing::TestWithParam<Screen> {
         if (at(area.x + x, area.y + y) != (picture.pixel(x, y) & 0xffffff)) ++bad;
     return bad;
   }
+  // The picture of `slot` as the game resizes it: from its twice-size version where it grows.
   tk::ImageRef resized(std::string_view slot, int width, int height, int insideLines = 0) {
-    return plat::ScaledPictures::resized(*pictures(slot), scale.deviceLengthInside(width, insideLines),
-                                         scale.deviceLengthInside(height, insideLines), false);
+    const int w = scale.deviceLengthInside(width, insideLines), ht = scale.deviceLengthInside(height, insideLines);
+    const tk::ImageRef one = pictures(slot), two = pictures(std::string(slot) + "@2x");
+    const bool grows = w > one->width || ht > one->height;
+    return plat::ScaledPictures::resized(grows && two ? *two : *one, w, ht, false);
   }
   static constexpr std::uint32_t light = 0xffffff, dark = 0x808080;
 };

@@ -24,6 +24,8 @@ click_at() { xdotool mousemove "$(device "$1")" "$(device "$2")" click 1; }
 shows_scaled() {
   local picture=$1 x=$2 y=$3 w=$4 h=$5 dx dy dw dh differing
   dx=$(device "$x") dy=$(device "$y") dw=$(( $(device $((x + w))) - $(device "$x") )) dh=$(( $(device $((y + h))) - $(device "$y") ))
+  # The game resizes a picture it shows larger than itself from its twice-size drawing.
+  (( $(device "$w") > w )) && [ -f "${picture%.bmp}@2x.bmp" ] && picture=${picture%.bmp}@2x.bmp
   convert "$picture" -filter Triangle -resize "$(device "$w")x$(device "$h")!" -crop "${dw}x${dh}+0+0" +repage "$work/want.png"
   import -display "$DISPLAY" -window root -crop "${dw}x${dh}+${dx}+${dy}" +repage "$work/seen.png"
   differing=$(compare -metric AE -fuzz 12% "$work/seen.png" "$work/want.png" null: 2>&1 || true)

@@ -1,0 +1,37 @@
+# The embed step builds in exactly the files its list names, and refuses a list it cannot trust.
+#   cmake -DEMBED=zandrevo_embed_files -DSCRATCH=folder -P EmbedListedFiles.cmake
+file(REMOVE_RECURSE ${SCRATCH})
+file(MAKE_DIRECTORY ${SCRATCH})
+file(WRITE ${SCRATCH}/Rb1.bmp "BM one")
+file(WRITE ${SCRATCH}/Rb1@2x.bmp "BM four bytes")
+file(WRITE ${SCRATCH}/Other.bmp "not listed")
+
+function(embed list expect_success)
+  file(WRITE ${SCRATCH}/pictures.list "${list}")
+  execute_process(COMMAND ${EMBED} ${SCRATCH}/out.cpp ${SCRATCH}/pictures.list RESULT_VARIABLE result
+                  ERROR_VARIABLE error)
+  if(expect_success AND NOT result EQUAL 0)
+    message(FATAL_ERROR "list \"${list}\" refused: ${error}")
+  elseif(NOT expect_success AND result EQUAL 0)
+    message(FATAL_ERROR "list \"${list}\" accepted")
+  endif()
+endfunction()
+
+embed("Rb1@2x.bmp\nRb1.bmp\n" TRUE)
+file(READ ${SCRATCH}/out.cpp source)
+foreach(row "{\"Rb1\", {zandrevo_picture_0, 6}}" "{\"Rb1@2x\", {zandrevo_picture_1, 13}}")
+  string(FIND "${source}" "${row}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "no table row ${row} in:\n${source}")
+  endif()
+endforeach()
+string(FIND "${source}" "Other" at)
+if(NOT at EQUAL -1)
+  message(FATAL_ERROR "an unlisted file was built in")
+endif()
+
+embed("Missing.bmp\n" FALSE)
+embed("../Rb1.bmp\n" FALSE)
+embed("Rb\"1.bmp\n" FALSE)
+embed("Rb1.bmp\nRb1.gif\n" FALSE)
+embed("\n" FALSE)
