@@ -140,8 +140,9 @@ std::vector<SharedSound> readSoundLibraryFile(const std::string& fileName, std::
                                               std::size_t sampleByteLimit) {
   const auto cannotOpen = [&] { return std::runtime_error(std::string(errors::kCannotOpenFile) + fileName); };
   std::error_code ec;
-  // A folder opens as a stream on Linux but is no file a library can be read from.
-  if (std::filesystem::is_directory(fileName, ec)) throw cannotOpen();
+  // Only a regular file (or a link to one) is a library: a folder opens as a stream on Linux, and
+  // opening a FIFO or a device would block the start-up or read for ever.
+  if (!std::filesystem::is_regular_file(fileName, ec)) throw cannotOpen();
   std::ifstream file(fileName, std::ios::binary | std::ios::ate);
   if (!file) throw cannotOpen();
   const std::streamoff size = file.tellg();

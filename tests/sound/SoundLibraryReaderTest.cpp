@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -134,9 +135,17 @@ TEST(ReaderFile, MissingFileNamesTheFile) {
   EXPECT_EQ(fileErrorOf("no-such-library.sdl"), "Cannot open file no-such-library.sdl");
 }
 
-TEST(ReaderFile, FolderCannotBeOpened) {
-  const auto folder = std::filesystem::temp_directory_path().string();
-  EXPECT_EQ(fileErrorOf(folder), "Cannot open file " + folder);
+// What is not a regular file cannot be opened, and is never opened for reading: a FIFO would
+// block until a writer came, a device read for ever.
+TEST(ReaderFile, WhatIsNoRegularFileCannotBeOpened) {
+  const auto dir = std::filesystem::temp_directory_path() / ("zandrevo-not-a-file-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string fifo = (dir / "fifo.sdl").string(), device = (dir / "zero.sdl").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", device);
+  for (const std::string& path : {dir.string(), fifo, device})
+    EXPECT_EQ(fileErrorOf(path), "Cannot open file " + path) << path;
+  std::filesystem::remove_all(dir);
 }
 
 class LibraryFile : public testing::Test {
