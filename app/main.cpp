@@ -1,6 +1,5 @@
 // Zandrevo: a full-screen memory card game.
 #include <SDL.h>
-#include <fontconfig/fontconfig.h>
 #include <malloc.h>
 
 #include <cstdio>
@@ -70,13 +69,11 @@ int main(int, char**) {
       plat::SdlErrorBox errors;
       plat::FontBook fonts;
       plat::EmbeddedPictures pictures;
-      // The pictures and the font configuration are read while the splash window shows.
+      // The pictures are decoded while the splash window shows. Fontconfig stays on this thread:
+      // it sets itself up at the first font lookup, and the worker never touches it.
       pictures("Splash");
       pictures("Icon");
-      std::future<void> preparing = std::async(std::launch::async, [&pictures] {
-        FcInit();
-        pictures.decodeAll();
-      });
+      std::future<void> preparing = std::async(std::launch::async, [&pictures] { pictures.decodeAll(); });
       app::LibrarySound sound;
       tk::MersenneRandom random;
       app::Program program({clock, errors, sound, random, [&](std::string_view slot) { return pictures(slot); }, {}});

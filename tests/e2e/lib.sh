@@ -37,7 +37,9 @@ wait_for() {
 # start_xvfb [WIDTHxHEIGHT]
 start_xvfb() {
   mkdir -p "$artifacts"
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  # -noreset: without it the server resets when its last client leaves (the xdpyinfo probe below),
+  # and a client connecting in that moment is refused.
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
   xvfb_pid=$!
   wait_for "Xvfb" 30 test -s "$work/display"
   export DISPLAY=":$(cat "$work/display")"
