@@ -1,8 +1,8 @@
-# The two commands of the README: `make run` and `make test`.
+# The commands of the README: `make run`, `make test`, and `make check` (what CI adds).
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps clean package
+.PHONY: run test check build deps clean package
 
 deps:
 	scripts/install-deps
@@ -17,9 +17,14 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# -Werror builds with gcc and clang, the suite under ASan+UBSan and under TSan, formatting,
+# and every fuzz target; each build in its own folder (build-asan, build-tsan).
+check: deps
+	JOBS=$(JOBS) scripts/check
+
 # The Debian package, build/zandrevo_VERSION_ARCH.deb.
 package: build
 	cmake --build $(BUILD) --target package
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-asan build-tsan

@@ -1,7 +1,5 @@
 #include "platform/PicturePreparation.h"
 
-#include <fontconfig/fontconfig.h>
-
 namespace plat {
 
 std::future<void> preparePictures(EmbeddedPictures& pictures, ScaledPictures& scaled) {
@@ -13,7 +11,7 @@ std::future<void> preparePictures(EmbeddedPictures& pictures, ScaledPictures& sc
       ScaledPictures& s;
       ~Ends() { s.preparationEnds(); }
     } ends{scaled};
-    FcInit();
+    // Pictures only: fontconfig stays on the UI thread, which sets it up at its first font lookup.
     pictures.decodeAll();
     scaled.prepare(lookup, windowPictureUses());
   });

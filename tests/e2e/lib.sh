@@ -37,6 +37,8 @@ wait_for() {
 # start_xvfb [WIDTHxHEIGHT [DEPTH]]
 start_xvfb() {
   mkdir -p "$artifacts"
+  # -noreset: without it the server resets when its last client leaves (the xdpyinfo probe below),
+  # and a client connecting in that moment is refused.
   Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x${2:-24}" -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
   xvfb_pid=$!
   wait_for "Xvfb" 30 test -s "$work/display"
@@ -45,26 +47,21 @@ start_xvfb() {
 }
 
 # start_game GAME FOLDER [ENVIRONMENT...]: runs the game in FOLDER, as a player would start it there.
-# Returns once its splash window shows. On a loaded machine a freshly started Xvfb has now and
-# then refused the game's connection although it had answered xdpyinfo; a game that ended at
-# once saying it found no display is started a second time, and only once.
+# Returns once its splash window shows.
 start_game() {
-  local game=$1 folder=$2 attempt; shift 2
-  for attempt in 1 2; do
-    (cd "$folder" && exec env SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "$@" "$game" >>"$work/game.log" 2>&1) &
-    game_pid=$!
-    local start=$SECONDS
-    until xdotool search --onlyvisible --name '^Loading\.\.\.$' >/dev/null 2>&1; do
-      if ! kill -0 "$game_pid" 2>/dev/null; then
-        wait "$game_pid" || true
-        game_pid=""
-        grep -q 'no display' "$work/game.log" && [ "$attempt" -eq 1 ] && { echo "the game found no display; starting it again"; continue 2; }
-        fail "the game ended at start"
-      fi
-      (( SECONDS - start < 30 )) || fail "timed out waiting for the splash window"
-      sleep 0.05
-    done
-    return 0
+  local game=$1 folder=$2
+  shift 2
+  (cd "$folder" && exec env SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "$@" "$game" >>"$work/game.log" 2>&1) &
+  game_pid=$!
+  local start=$SECONDS
+  until xdotool search --onlyvisible --name '^Loading\.\.\.$' >/dev/null 2>&1; do
+    if ! kill -0 "$game_pid" 2>/dev/null; then
+      wait "$game_pid" || true
+      game_pid=""
+      fail "the game ended at start"
+    fi
+    (( SECONDS - start < 30 )) || fail "timed out waiting for the splash window"
+    sleep 0.05
   done
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Measures the most memory held at once while a piece of code runs, by counting every
-// operator new of this test program (AllocationProbe.cpp replaces the global operators).
+// allocation of this test program (AllocationProbe.cpp replaces the global operator new and
+// delete, or, under a sanitizer, hooks the sanitizer's allocator).
 #include <cstddef>
 #include <functional>
 
