@@ -165,8 +165,7 @@ TEST(HighScoreFileStart, WhatCannotBeReadGivesTheDefaultListAndTheGameStarts) {
     h.startToTitle();
     EXPECT_EQ(h.random.clockSeeds, 1);
     EXPECT_TRUE(h.errors.messages.empty());
-    for (int k = 1; k <= highscore::ranks; ++k)
-      EXPECT_EQ(h.ui().HighList->items()[k - 1], view::placeholderLine(k));
+    for (int k = 1; k <= highscore::ranks; ++k) EXPECT_EQ(h.ui().HighList->items()[k - 1], view::placeholderLine(k));
   }
   alarm(0);
 }
