@@ -42,7 +42,7 @@ class ScratchFile {
 };
 
 struct Outcome {
-  std::vector<snd::Sound> sounds;
+  std::vector<snd::SharedSound> sounds;
   std::optional<std::string> error;
 };
 
@@ -55,8 +55,11 @@ Outcome outcomeOf(Read read) {
   }
 }
 
-bool same(const snd::Sound& a, const snd::Sound& b) {
-  return a.format == b.format && a.name == b.name && a.pan == b.pan && a.volume == b.volume && a.samples == b.samples;
+// Both held alike: the same sound, or both left out as past the library's sample limit.
+bool same(const snd::SharedSound& a, const snd::SharedSound& b) {
+  if (!a || !b) return !a && !b;
+  return a->format == b->format && a->name == b->name && a->pan == b->pan && a->volume == b->volume &&
+         a->samples == b->samples;
 }
 
 }  // namespace
