@@ -1,6 +1,6 @@
 #pragma once
 // On X, a protocol error (a window already gone, say) is reported and the game goes on; the
-// X library's default would end the program.
+// X library's default would end the program. A lost display ends it at once, saying so.
 
 namespace plat {
 
