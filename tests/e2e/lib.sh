@@ -9,8 +9,14 @@ done
 
 work=$(mktemp -d)
 xvfb_pid="" game_pid=""
+# The game is asked to end and given time to, before its X server goes: a server that vanishes
+# under a running game ends it as a lost display would.
 cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  if [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; then
+    local i
+    for ((i = 0; i < 100; i++)); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$game_pid" 2>/dev/null || true
+  fi
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }

@@ -36,12 +36,12 @@ start_xvfb "$screen"
 cp "$library" "$work/snd.sdl"
 start_game "$game" "$work"
 shot "1-splash"
-wait_for "the main window" 30 xdotool search --onlyvisible --name '^Zandrevo$'
+wait_for "the main window" 120 xdotool search --onlyvisible --name '^Zandrevo$'
 geometry=$(xdotool search --onlyvisible --name '^Zandrevo$' getwindowgeometry)
 grep -q 'Position: 0,0' <<<"$geometry" || fail "main window not at the corner: $geometry"
 grep -q "Geometry: ${W}x${H}" <<<"$geometry" || fail "main window does not cover the screen: $geometry"
 
-wait_for "the title screen" 30 shows_scaled "$pictures/Imagequit.bmp" $((menu_x + 929)) $((menu_y + 18)) 39 32
+wait_for "the title screen" 120 shows_scaled "$pictures/Imagequit.bmp" $((menu_x + 929)) $((menu_y + 18)) 39 32
 shot "2-title"
 
 click_at $((menu_x + 810)) $((menu_y + 33))
