@@ -1,5 +1,6 @@
 #include "sound/VoiceFormatCheck.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -14,7 +15,8 @@ bool bufferCanBeMade(const Sound& sound) {
   const bool channels = f.channels == 1 || f.channels == 2;
   const bool bits = f.bitsPerSample == 8 || f.bitsPerSample == 16;
   const bool rate = f.samplesPerSec >= kMinSampleRate && f.samplesPerSec <= kMaxSampleRate;
-  const bool align = f.blockAlign != 0 && f.blockAlign == f.channels * f.bitsPerSample / 8;
+  // In 32 bits: a file's channels and bits may be anything up to 65535 each.
+  const bool align = f.blockAlign != 0 && f.blockAlign == std::uint32_t{f.channels} * f.bitsPerSample / 8;
   return pcm && channels && bits && rate && align && sound.samples.size() >= f.blockAlign;
 }
 
