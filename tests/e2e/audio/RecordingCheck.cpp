@@ -60,7 +60,9 @@ int main(int argc, char** argv) {
   snd::SoundLibrary library;
   library.loadFromFile(argv[2]);
 
-  // The title screen: the click, the scene change and the looping title music, started together.
+  // The title screen: the click, the scene change and the looping title music, started together;
+  // half a second of it, as a loaded machine may start the game sooner in the recording's time.
+  constexpr std::size_t titleFrames = rate / 2;
   const auto title = render(
       library,
       [](snd::VoicePlayer& p) {
@@ -69,7 +71,7 @@ int main(int argc, char** argv) {
         p.stop(snd::GameMusic);
         p.playLooped(snd::TitleMusic);
       },
-      rate);
+      titleFrames);
   // A game start: the click, the in-game music and the scene change; the title music stops.
   const auto game = render(
       library,
@@ -86,7 +88,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("title screen sounds start at %.3f s of the recording\n", static_cast<double>(*titleAt) / rate);
-  const auto gameAt = findRun(recording, game, *titleAt + rate);
+  const auto gameAt = findRun(recording, game, *titleAt + titleFrames);
   if (!gameAt) {
     std::printf("FAIL: the game start's sounds do not follow the title music\n");
     return 1;

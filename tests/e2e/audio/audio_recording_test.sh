@@ -9,7 +9,7 @@ start_xvfb
 cp "$library" "$work/snd.sdl"
 SDL_AUDIODRIVER=disk start_game "$game" "$work" SDL_DISKAUDIOFILE="$work/recording.raw"
 wait_for "the title screen" 30 shows "$pictures/Imagestart.bmp" $((menu_x + 786)) $((menu_y + 16))
-sleep 2  # two seconds of title music
+sleep 3  # some seconds of title music
 click_menu 810 33
 wait_for "the cards face down" 30 shows "$pictures/Back.bmp" $((board_x + 776)) $((board_y + 248))
 sleep 1.5
