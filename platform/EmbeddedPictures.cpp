@@ -51,8 +51,7 @@ tk::ImageRef EmbeddedPictures::operator()(std::string_view slot) {
 }
 
 void EmbeddedPictures::decodeAll() {
-  for (std::string_view slot : assets::pictureNames())
-    if (!twiceSize(slot)) (*this)(slot);
+  for (std::string_view slot : assets::pictureNames()) (*this)(slot);
 }
 
 }  // namespace plat

@@ -113,6 +113,8 @@ tk::ImageRef ScaledPictures::resize(const tk::ImageRef& image, const tk::ImageRe
 }
 
 void ScaledPictures::prepare(const Lookup& pictures, const std::vector<Use>& uses) {
+  // At the design scale the renderer draws every picture itself: nothing would use a resized one.
+  if (scale_.identity()) return;
   for (const Use& use : uses) {
     const tk::ImageRef image = pictures(use.slot);
     if (!image) continue;

@@ -145,4 +145,14 @@ TEST(PictureScaling, LargerSizesComeFromTheTwiceSizePictureWhereThereIsOne) {
   }
 }
 
+// At f = 1 the renderer draws the pictures themselves, so preparing resizes nothing, not even a
+// face that a turned card shows inside its bevels.
+TEST(PictureScaling, AtTheDesignScaleNothingIsPrepared) {
+  const tk::ImageRef face = plainPicture(200, 120, opaque(10));
+  ScaledPictures pictures(plat::ScreenScale::exactly(1, 1));
+  pictures.prepare([&](std::string_view) { return face; }, {{"Face", 200, 120, false, 2}});
+  pictures.at(face, 196, 116, false);
+  EXPECT_EQ(pictures.resizedWhenDrawn(), 1u);
+}
+
 }  // namespace
