@@ -156,7 +156,10 @@ void SdlFrontEnd::handle(const SDL_Event& e) {
       // A click is a press and a release on the same control.
       if (Native* n = nativeOf(e.button.windowID); n && e.button.button == SDL_BUTTON_LEFT) {
         const tk::Point p = toLogical({e.button.x, e.button.y});
-        if (pressed_ && n->form->controlAt(p) == pressed_) app_.click(*n->form, p);
+        if (pressed_ && n->form->controlAt(p) == pressed_) {
+          report_.clicked();
+          app_.click(*n->form, p);
+        }
         pressed_ = nullptr;
       }
       break;
@@ -187,17 +190,21 @@ void SdlFrontEnd::animate() {
 void SdlFrontEnd::present() {
   for (Native& n : natives_) {
     if (!n.shown || !n.form->dirty()) continue;
+    report_.drawingStarts();
     SDL_Surface* surface = drawingSurface(n.window.get());
     std::vector<tk::Rect> dirty = n.form->takeDirty();
     std::vector<SDL_Rect> rects;
+    std::int64_t pixels = 0;
     for (const tk::Rect& logical : dirty) {
       const tk::Rect r = renderer_.deviceArea(logical).intersect({0, 0, surface->w, surface->h});
       if (r.empty()) continue;
       renderer_.draw(*n.form, surface, r);
       rects.push_back({r.x, r.y, r.w, r.h});
+      pixels += static_cast<std::int64_t>(r.w) * r.h;
     }
     if (rects.empty()) continue;
     SDL_UpdateWindowSurfaceRects(n.window.get(), rects.data(), static_cast<int>(rects.size()));
+    report_.sent(pixels, static_cast<int>(rects.size()));
     if (!firstFrameShown_) reportFirstFrame();
   }
 }

@@ -13,6 +13,7 @@
 
 #include "platform/FontBook.h"
 #include "platform/ScaledPictures.h"
+#include "platform/SdlFrontEndReport.h"
 #include "platform/SdlHandles.h"
 #include "platform/SurfaceRenderer.h"
 #include "toolkit/Application.h"
@@ -74,6 +75,7 @@ class SdlFrontEnd final : public tk::ModalLoop {
   CursorPtr arrow_, hand_, noEntry_;
   SDL_Cursor* current_ = nullptr;
   bool firstFrameShown_ = false;
+  SdlFrontEndReport report_;
 };
 
 }  // namespace plat

@@ -1,0 +1,32 @@
+#include "platform/SdlFrontEndReport.h"
+
+#include <cstdlib>
+#include <ctime>
+
+namespace plat {
+
+SdlFrontEndReport::SdlFrontEndReport() : enabled_(std::getenv("ZANDREVO_REPORT_DRAWING") != nullptr) {}
+
+std::int64_t SdlFrontEndReport::nowNs(int clock) {
+  timespec now{};
+  if (clock_gettime(clock, &now) != 0) return 0;
+  return static_cast<std::int64_t>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+void SdlFrontEndReport::drawingStarts() {
+  if (enabled_) drawingStart_ = nowNs(CLOCK_MONOTONIC);
+}
+
+void SdlFrontEndReport::sent(std::int64_t pixels, int rects) {
+  if (!enabled_) return;
+  const std::int64_t spent = nowNs(CLOCK_MONOTONIC) - drawingStart_;
+  std::fprintf(stderr, "sent at %lld: %lld pixels in %d rects after %lld ns of drawing\n",
+               static_cast<long long>(nowNs(CLOCK_REALTIME)), static_cast<long long>(pixels), rects,
+               static_cast<long long>(spent));
+}
+
+void SdlFrontEndReport::clicked() {
+  if (enabled_) std::fprintf(stderr, "clicked at %lld\n", static_cast<long long>(nowNs(CLOCK_REALTIME)));
+}
+
+}  // namespace plat
