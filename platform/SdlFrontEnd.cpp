@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/ChangedDrawing.h"
 #include "platform/DeviceRects.h"
 #include "platform/HandCursor.h"
 #include "platform/KeyCodes.h"
@@ -89,12 +90,14 @@ void SdlFrontEnd::syncWindows() {
     if (n->size != at.size) {
       SDL_SetWindowSize(n->window.get(), at.size.x, at.size.y);
       n->size = at.size;
+      n->unsent = true;
       form.invalidateAll();
     }
     if (form.shown() != n->shown) {
       n->shown = form.shown();
       if (n->shown) {
         SDL_ShowWindow(n->window.get());
+        n->unsent = true;
         form.invalidateAll();
       } else {
         SDL_HideWindow(n->window.get());
@@ -129,10 +132,14 @@ void SdlFrontEnd::handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (Native* n = nativeOf(e.window.windowID)) {
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) app_.requestClose(*n->form);
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) n->form->invalidateAll();
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+          n->unsent = true;
+          n->form->invalidateAll();
+        }
         // A size the window was given is no news; another one is the window's new design size.
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && n->size != tk::Point{e.window.data1, e.window.data2}) {
           n->size = {e.window.data1, e.window.data2};
+          n->unsent = true;
           const tk::Point size = toLogical(n->size);
           n->form->resize(size.x, size.y);
           n->form->invalidateAll();
@@ -178,35 +185,26 @@ void SdlFrontEnd::handle(const SDL_Event& e) {
   }
 }
 
-void SdlFrontEnd::animate() {
-  const std::int64_t now = app_.now();
-  nextFrame_ = -1;
-  for (const auto& f : app_.forms()) {
-    std::int64_t due = f->advanceAnimations(now);
-    if (due >= 0 && (nextFrame_ < 0 || due < nextFrame_)) nextFrame_ = due;
-  }
-}
-
 void SdlFrontEnd::present() {
   for (Native& n : natives_) {
     if (!n.shown || !n.form->dirty()) continue;
     report_.drawingStarts();
-    SDL_Surface* surface = drawingSurface(n.window.get());
-    std::vector<tk::Rect> dirty = n.form->takeDirty();
-    std::vector<SDL_Rect> rects;
-    std::int64_t pixels = 0;
-    for (const tk::Rect& logical : dirty) {
-      const tk::Rect r = renderer_.deviceArea(logical).intersect({0, 0, surface->w, surface->h});
-      if (r.empty()) continue;
-      renderer_.draw(*n.form, surface, r);
-      rects.push_back({r.x, r.y, r.w, r.h});
-      pixels += static_cast<std::int64_t>(r.w) * r.h;
-    }
-    if (rects.empty()) continue;
-    SDL_UpdateWindowSurfaceRects(n.window.get(), rects.data(), static_cast<int>(rects.size()));
-    report_.sent(pixels, static_cast<int>(rects.size()));
-    if (!firstFrameShown_) reportFirstFrame();
+    drawAndSend(n, drawingSurface(n.window.get()));
   }
+}
+
+// Draws what the window marked as changed and sends the screen only the pixels that differ from
+// what it shows; until the window's first pixels have gone there, everything drawn goes.
+void SdlFrontEnd::drawAndSend(Native& n, SDL_Surface* surface) {
+  const std::vector<SDL_Rect> rects = drawChanges(renderer_, *n.form, surface, n.unsent, changedArea_);
+  if (rects.empty()) return;
+  if (SDL_UpdateWindowSurfaceRects(n.window.get(), rects.data(), static_cast<int>(rects.size())) != 0)
+    throw std::runtime_error(std::string("cannot show the game's window (") + SDL_GetError() + ")");
+  n.unsent = false;
+  std::int64_t pixels = 0;
+  for (const SDL_Rect& r : rects) pixels += static_cast<std::int64_t>(r.w) * r.h;
+  report_.sent(pixels, static_cast<int>(rects.size()));
+  if (!firstFrameShown_) reportFirstFrame();
 }
 
 // A window the game cannot draw on would stay black: that ends the game, saying why.
@@ -245,18 +243,23 @@ void SdlFrontEnd::updateCursor() {
   }
 }
 
+// Until the next timer tick or animation frame; with nothing due, a second at most.
 int SdlFrontEnd::waitMs() const {
-  std::int64_t next = app_.nextTimerDue();
-  if (nextFrame_ >= 0 && (next < 0 || nextFrame_ < next)) next = nextFrame_;
-  if (next < 0) return 1000;
-  return static_cast<int>(std::clamp<std::int64_t>(next - app_.now(), 0, 1000));
+  if (nextWakeUp_ < 0) return 1000;
+  return static_cast<int>(std::clamp<std::int64_t>(nextWakeUp_ - app_.now(), 0, 1000));
 }
 
-void SdlFrontEnd::pump() {
+// The events that have come in, without asking the X server again: the wait just did.
+void SdlFrontEnd::handleQueuedEvents(const std::function<bool()>& goOn) {
   SDL_Event e;
-  while (!app_.terminated() && SDL_PollEvent(&e)) handle(e);
-  app_.fireDueTimers();
-  animate();
+  while (goOn() && SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) handle(e);
+}
+
+// One pass of the loop after the wait: input, timers and animations, windows, drawing. A modal
+// window's loop runs inside a handler, where no timer may tick.
+void SdlFrontEnd::pass(const std::function<bool()>& goOn, bool modal) {
+  handleQueuedEvents(goOn);
+  nextWakeUp_ = modal ? app_.animateWindows() : app_.serveWakeUp();
   syncWindows();
   present();
   updateCursor();
@@ -271,14 +274,11 @@ void SdlFrontEnd::showWindows() {
 // events the moment the window closes: the rest belong to the loop outside, after that handler.
 void SdlFrontEnd::runWhile(const std::function<bool()>& open) {
   showWindows();
-  while (open() && !app_.terminated()) {
+  const auto goOn = [&] { return open() && !app_.terminated(); };
+  while (goOn()) {
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, waitMs())) handle(e);
-    while (open() && !app_.terminated() && SDL_PollEvent(&e)) handle(e);
-    animate();
-    syncWindows();
-    present();
-    updateCursor();
+    pass(goOn, true);
   }
   // The key that closed the window also typed its character; it is not meant for the one below.
   SDL_FlushEvent(SDL_TEXTINPUT);
@@ -288,10 +288,11 @@ void SdlFrontEnd::run() {
   app_.start();
   syncWindows();
   present();
-  while (!app_.terminated()) {
+  const auto goOn = [&] { return !app_.terminated(); };
+  while (goOn()) {
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, waitMs())) handle(e);
-    pump();
+    pass(goOn, false);
   }
   // The windows go with the loop: hide them at once, as the program is ending.
   for (Native& n : natives_) SDL_HideWindow(n.window.get());

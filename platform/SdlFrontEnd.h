@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ChangedArea.h"
 #include "platform/FontBook.h"
 #include "platform/ScaledPictures.h"
 #include "platform/SdlFrontEndReport.h"
@@ -39,6 +40,7 @@ class SdlFrontEnd final : public tk::ModalLoop {
     bool shown = false;
     tk::Point position;  // device pixels
     tk::Point size;      // device pixels
+    bool unsent = true;  // the screen lacks the window's pixels: all that is drawn goes there
   };
   struct Geometry {
     tk::Point position, size;
@@ -51,13 +53,13 @@ class SdlFrontEnd final : public tk::ModalLoop {
   void syncWindows();
   void forgetWindow(const Native& n);
   void handle(const SDL_Event& e);
-  void animate();
   void present();
+  void drawAndSend(Native& n, SDL_Surface* surface);
   SDL_Surface* drawingSurface(SDL_Window* window);
   void updateCursor();
   int waitMs() const;
-  // One pass of the loop without waiting: input, timers, animations, windows, drawing.
-  void pump();
+  void handleQueuedEvents(const std::function<bool()>& goOn);
+  void pass(const std::function<bool()>& goOn, bool modal);
   void reportFirstFrame();
 
   tk::Application& app_;
@@ -68,7 +70,7 @@ class SdlFrontEnd final : public tk::ModalLoop {
   std::list<Native> natives_;  // a list: handlers that open a modal window add one while others are in use
   tk::Form* lastActive_ = nullptr;
   tk::Form* lastTop_ = nullptr;
-  std::int64_t nextFrame_ = -1;
+  std::int64_t nextWakeUp_ = 0;  // the first pass names the next one
   tk::Control* pressed_ = nullptr;
   tk::Form* mouseForm_ = nullptr;
   tk::Point mouse_;
@@ -76,6 +78,7 @@ class SdlFrontEnd final : public tk::ModalLoop {
   SDL_Cursor* current_ = nullptr;
   bool firstFrameShown_ = false;
   SdlFrontEndReport report_;
+  ChangedArea changedArea_;
 };
 
 }  // namespace plat

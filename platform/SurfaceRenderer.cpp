@@ -152,10 +152,40 @@ void SurfaceRenderer::drawPicture(const tk::Picture& p, const tk::Rect& r) {
     if (dst.w == image->width && dst.h == image->height)
       SDL_BlitSurface(s, nullptr, target_, &dst);
     else
-      SDL_BlitScaled(s, nullptr, target_, &dst);
+      drawStretched(s, p.pixels(), image->width, image->height, r);
   } else {
     SDL_BlitSurface(s, nullptr, target_, &dst);
   }
+}
+
+// A picture stretched by nearest pixel centres. Each pixel of the target depends only on where it
+// lies in `to`, not on the clip, so redrawing part of a picture gives the pixels a whole redraw
+// gives (SDL's scaled blit samples from the clipped edge instead). The sampled part is blitted as
+// the picture itself would be: same blending, same colour key.
+void SurfaceRenderer::drawStretched(SDL_Surface* picture, const std::uint32_t* pixels, int width, int height,
+                                    const tk::Rect& to) {
+  SDL_Rect clip;
+  SDL_GetClipRect(target_, &clip);
+  const tk::Rect part = to.intersect({clip.x, clip.y, clip.w, clip.h});
+  if (part.empty() || width <= 0 || height <= 0) return;
+  stretched_.resize(static_cast<std::size_t>(part.w) * part.h);
+  for (int y = 0; y < part.h; ++y) {
+    const std::int64_t sy = (2 * std::int64_t{part.y + y - to.y} + 1) * height / (2 * std::int64_t{to.h});
+    const std::uint32_t* row = pixels + sy * width;
+    std::uint32_t* out = stretched_.data() + static_cast<std::size_t>(y) * part.w;
+    for (int x = 0; x < part.w; ++x)
+      out[x] = row[(2 * std::int64_t{part.x + x - to.x} + 1) * width / (2 * std::int64_t{to.w})];
+  }
+  SurfacePtr s(
+      SDL_CreateRGBSurfaceWithFormatFrom(stretched_.data(), part.w, part.h, 32, part.w * 4, SDL_PIXELFORMAT_ARGB8888));
+  if (!s) return;
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetSurfaceBlendMode(picture, &mode);
+  SDL_SetSurfaceBlendMode(s.get(), mode);
+  Uint32 key = 0;
+  if (SDL_GetColorKey(picture, &key) == 0) SDL_SetColorKey(s.get(), SDL_TRUE, key);
+  SDL_Rect at{part.x, part.y, part.w, part.h};
+  SDL_BlitSurface(s.get(), nullptr, target_, &at);
 }
 
 // A resized picture is made for the largest device size its control can take; where the edges

@@ -44,6 +44,7 @@ class SurfaceRenderer {
   void drawPanel(const tk::Panel& p, const tk::Rect& r);
   void drawPicture(const tk::Picture& p, const tk::Rect& r);
   void drawScaledPicture(const tk::Picture& p, const tk::Rect& r, const tk::ImageRef& shown);
+  void drawStretched(SDL_Surface* picture, const std::uint32_t* pixels, int width, int height, const tk::Rect& to);
   void drawLabel(const tk::Label& l, const tk::Rect& r);
   void drawEditField(const tk::EditField& e, const tk::Rect& r);
   void drawEditFieldText(const tk::EditField& e, const tk::Font& f, const tk::Rect& r);
@@ -69,6 +70,7 @@ class SurfaceRenderer {
     std::size_t frame = 0;
   };
   std::map<std::pair<const tk::Picture*, const tk::Image*>, Canvas> canvases_;
+  std::vector<std::uint32_t> stretched_;  // the part of a stretched picture being drawn
 };
 
 }  // namespace plat

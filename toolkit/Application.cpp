@@ -122,6 +122,24 @@ std::int64_t Application::nextTimerDue() const {
   return next;
 }
 
+std::int64_t Application::serveWakeUp() {
+  fireDueTimers();
+  const std::int64_t frame = animateWindows();
+  const std::int64_t tick = nextTimerDue();
+  if (frame < 0) return tick;
+  return tick < 0 ? frame : std::min(frame, tick);
+}
+
+std::int64_t Application::animateWindows() {
+  const std::int64_t at = now();
+  std::int64_t next = -1;
+  for (const auto& f : forms_) {
+    const std::int64_t due = f->advanceAnimations(at);
+    if (due >= 0 && (next < 0 || due < next)) next = due;
+  }
+  return next;
+}
+
 void Application::advanceTo(VirtualClock& clock, std::int64_t until) {
   while (!terminated_ && modal_.empty()) {
     Timer* t = earliestDue(until);

@@ -75,6 +75,12 @@ class Application {
   void fireDueTimers();
   // The time the next enabled timer is due, or -1 when none is enabled.
   std::int64_t nextTimerDue() const;
+  // One wake-up of the event loop: fires every timer due by now, moves the animations of every
+  // window to this moment, and returns when the next timer tick or animation frame that changes
+  // what can be seen is due (-1: nothing is). Whatever is due at one moment shares one wake-up.
+  std::int64_t serveWakeUp();
+  // The same for a modal window's loop, which runs inside a handler: animations only, no timer.
+  std::int64_t animateWindows();
   // With a virtual clock: moves time forward to `until`, firing each timer at the moment it is due.
   void advanceTo(VirtualClock& clock, std::int64_t until);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/Form.h"
+#include "toolkit/Occlusion.h"
 
 namespace tk {
 
@@ -119,8 +120,11 @@ Control* Control::controlAt(Point p) {
   return this;
 }
 
-void Control::invalidate() {
-  if (form_ && isShown()) form_->invalidate(windowRect());
+void Control::invalidate() { invalidateArea(windowRect()); }
+
+void Control::invalidateArea(const Rect& windowArea) {
+  if (!form_) return;
+  for (const Rect& part : uncoveredParts(*this, windowArea)) form_->invalidate(part);
 }
 
 }  // namespace tk

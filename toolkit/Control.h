@@ -85,8 +85,12 @@ class Control {
   // The topmost shown control at p (in this control's coordinates), this one if no child is there.
   Control* controlAt(Point p);
 
-  // Marks this control's place as needing a redraw.
+  // Marks this control's place as needing a redraw, where it can be seen.
   void invalidate();
+  // Marks the part of `windowArea` (window coordinates) where this control can be seen.
+  void invalidateArea(const Rect& windowArea);
+  // Whether drawing this control paints every pixel of its place, hiding what lies beneath.
+  virtual bool opaque() const { return false; }
 
  protected:
   virtual void onResized() {}

@@ -40,6 +40,7 @@ class EditField : public Control {
 
   Font font;
   Color color = colors::white;
+  bool opaque() const override { return true; }
 
  protected:
   void onResized() override { keepCaretInView(); }

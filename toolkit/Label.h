@@ -20,6 +20,7 @@ class Label : public Control {
   bool autoSize() const { return autoSize_; }
   void setAutoSize(bool a);
   bool transparent() const { return transparent_; }
+  bool opaque() const override { return !transparent_; }
   void setTransparent(bool t) { transparent_ = t; }
   Color color() const { return color_; }
   void setColor(Color c) { color_ = c; }

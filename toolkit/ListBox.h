@@ -27,6 +27,7 @@ class ListBox : public Control {
   Color color = colors::white;
   int itemHeight = 16;
   bool border = true;
+  bool opaque() const override { return true; }
 
  private:
   std::vector<std::string> items_;

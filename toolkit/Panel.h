@@ -26,6 +26,7 @@ class Panel : public Control {
   // Each bevel is 1 pixel wide and takes 1 pixel off every side of the client area.
   int bevelWidth() const { return (outer_ != Bevel::None) + (inner_ != Bevel::None); }
   Rect clientArea() const override { return Rect{0, 0, width(), height()}.inset(bevelWidth()); }
+  bool opaque() const override { return true; }
 
  private:
   Color color_ = colors::buttonFace;

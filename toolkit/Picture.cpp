@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/Form.h"
+#include "toolkit/Occlusion.h"
 
 namespace tk {
 
@@ -59,14 +60,40 @@ void Picture::composeTo(std::size_t frame) {
   }
   canvasFrame_ = frame;
   // An own-size picture redraws only what the frames changed.
-  if (!restart && !changed.empty() && !stretch_ && form())
-    form()->invalidate(changed.translated(windowRect().x, windowRect().y).intersect(windowRect()));
+  if (!restart && !changed.empty() && !stretch_)
+    invalidateArea(changed.translated(windowRect().x, windowRect().y));
   else
     invalidate();
 }
 
 std::int64_t Picture::advanceAnimation(std::int64_t now) {
   if (!image_ || !image_->animated()) return -1;
+  const std::int64_t due = advanceFrames(now);
+  return nextSeenChange(due);
+}
+
+// The time the first frame from the one due at `due` on changes pixels that can be seen, or -1
+// when none does: frames nobody sees need no wake-up, the next advance catches up with them.
+std::int64_t Picture::nextSeenChange(std::int64_t due) const {
+  const std::vector<Rect> seen = uncoveredParts(*this, windowRect());
+  if (seen.empty()) return -1;
+  // A whole-frame animation, or one stretched over the control, changes the whole picture.
+  if (!image_->layered || stretch_) return due;
+  const Rect place = windowRect();
+  const std::size_t count = image_->frames.size();
+  std::size_t k = (frame_ + 1) % count;
+  for (std::size_t step = 0; step < count; ++step, k = (k + 1) % count) {
+    // The first frame starts the loop over: it paints the whole picture.
+    const Rect area = k == 0 ? Rect{0, 0, image_->width, image_->height} : image_->frames[k].area;
+    if (meets(seen, area.translated(place.x, place.y))) return due;
+    int delay = image_->frames[k].delayMs;
+    due += delay > 0 ? delay : 10;
+  }
+  return -1;
+}
+
+// Moves to the frame due at `now`; returns the time the next frame is due.
+std::int64_t Picture::advanceFrames(std::int64_t now) {
   if (frameStart_ < 0) frameStart_ = now;
   std::size_t before = frame_;
   // A picture that was hidden for a while catches up to the frame of this moment, loops included.

@@ -30,7 +30,8 @@ class Picture : public Control {
   // The pixels shown now (image width x height): the current frame, or for a layered animation
   // the frames up to the current one painted in turn. Null without an image.
   const std::uint32_t* pixels() const;
-  // Moves to the frame due at `now`; returns the time the next frame is due, or -1 for a still picture.
+  // Moves to the frame due at `now`; returns the time the next frame that changes what can be
+  // seen of the picture is due, or -1 for a still picture or one whose frames change nothing seen.
   std::int64_t advanceAnimation(std::int64_t now);
 
  private:
@@ -39,6 +40,8 @@ class Picture : public Control {
   bool autoSize_ = false;
   bool transparent_ = false;
   void composeTo(std::size_t frame);
+  std::int64_t advanceFrames(std::int64_t now);
+  std::int64_t nextSeenChange(std::int64_t due) const;
 
   std::size_t frame_ = 0;
   std::int64_t frameStart_ = -1;

@@ -1,0 +1,139 @@
+// The screen the game keeps up to date by drawing only what changed and sending only the pixels
+// that differ must always equal a whole redraw of the window: through the title animation, the
+// turning and stacking of overlapping cards, and the screen changes, at the design scale and
+// scaled. A change lost beneath a panel it does not lie under, or a trimmed send that drops
+// changed pixels, shows here as differing pixels.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "platform/ChangedDrawing.h"
+#include "platform/EmbeddedPictures.h"
+#include "platform/FontBook.h"
+#include "platform/PngFile.h"
+#include "platform/ScaledPictures.h"
+#include "tests/support/ProgramHarness.h"
+
+namespace {
+
+using plat::ScreenScale;
+using testing_support::ProgramHarness;
+
+struct Screen {
+  int width, height;
+};
+
+class ChangedDrawing : public ::testing::TestWithParam<Screen> {
+ protected:
+  const Screen size = GetParam();
+  const ScreenScale scale = ScreenScale::forScreen(size.width, size.height);
+  const tk::Point logical = scale.logicalSize({size.width, size.height});
+  plat::EmbeddedPictures pictures;
+  plat::FontBook fonts;
+  plat::ScaledPictures scaled{scale};
+  std::unique_ptr<plat::SurfaceRenderer> renderer;
+  ProgramHarness h{7, logical.x, logical.y};
+  plat::ChangedArea scratch;
+  plat::SurfacePtr drawn = surface(), screen = surface(), whole = surface();
+  std::int64_t sentPixels = 0;
+
+  plat::SurfacePtr surface() const {
+    return plat::SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_XRGB8888));
+  }
+
+  void SetUp() override {
+    fonts.setScale(scale);
+    scaled.prepare([this](std::string_view s) { return pictures(s); }, plat::windowPictureUses());
+    renderer = std::make_unique<plat::SurfaceRenderer>(fonts, scaled);
+    h.program.reset();
+    h.program = std::make_unique<app::Program>(app::ProgramServices{
+        h.clock, h.errors, h.sound, h.random, [this](std::string_view s) { return pictures(s); }, h.dir});
+    h.application().screenSize = logical;
+    h.application().setTextMetrics(fonts);
+    h.startToTitle();
+    h.main().invalidateAll();
+    send(true);
+  }
+
+  // What the front end does after a wake-up: draw the changes, and put the pixels it would send
+  // on the screen.
+  void send(bool all = false) {
+    for (const SDL_Rect& r : plat::drawChanges(*renderer, h.main(), drawn.get(), all, scratch)) {
+      SDL_Rect at = r;
+      ASSERT_EQ(SDL_BlitSurface(drawn.get(), &r, screen.get(), &at), 0);
+      sentPixels += static_cast<std::int64_t>(r.w) * r.h;
+    }
+  }
+
+  // Runs the event loop's wake-ups for `ms` of virtual time, drawing after each.
+  void run(int ms) {
+    const std::int64_t until = h.clock.nowMs() + ms;
+    for (;;) {
+      const std::int64_t next = h.application().serveWakeUp();
+      send();
+      if (next < 0 || next > until) break;
+      h.clock.set(next);
+    }
+    h.clock.set(until);
+    h.application().serveWakeUp();
+    send();
+  }
+
+  // Pixels where the screen differs from a whole redraw; the two are kept as pictures if any do.
+  int differingPixels(const std::string& when) {
+    renderer->draw(h.main(), whole.get(), {0, 0, size.width, size.height});
+    int differ = 0;
+    for (int y = 0; y < size.height; ++y) {
+      const auto* a = static_cast<const std::uint8_t*>(screen->pixels) + static_cast<std::size_t>(y) * screen->pitch;
+      const auto* b = static_cast<const std::uint8_t*>(whole->pixels) + static_cast<std::size_t>(y) * whole->pitch;
+      for (int x = 0; x < size.width; ++x) differ += std::memcmp(a + 4 * x, b + 4 * x, 4) != 0;
+    }
+    if (differ) {
+      std::filesystem::create_directories("test-artifacts");
+      const std::string stem = "test-artifacts/changed-" + std::to_string(size.width) + "-" + when;
+      plat::savePng(screen.get(), stem + "-screen.png");
+      plat::savePng(whole.get(), stem + "-whole.png");
+    }
+    return differ;
+  }
+};
+
+TEST_P(ChangedDrawing, TheTitleAnimationKeepsTheScreenExact) {
+  for (int second = 1; second <= 6; ++second) {
+    run(1000);
+    ASSERT_EQ(differingPixels("title-" + std::to_string(second)), 0) << "after " << second << " s";
+  }
+}
+
+TEST_P(ChangedDrawing, TurningOverlappingCardsAndChangingScreensKeepTheScreenExact) {
+  h.startGame(1, 2);
+  run(100);
+  ASSERT_EQ(differingPixels("board"), 0);
+  // Cards low in the stack first: each is raised above the cards over it as it turns.
+  for (int p : {1, 5, 2, 9, 3, 14}) {
+    h.clickCard(p);
+    run(300);
+    ASSERT_EQ(differingPixels("card-" + std::to_string(p)), 0) << "card " << p;
+    run(2500);  // the turn is resolved
+    ASSERT_EQ(differingPixels("resolved-" + std::to_string(p)), 0) << "card " << p;
+  }
+  h.clickControl(*h.ui().Imagemenu);
+  run(500);
+  ASSERT_EQ(differingPixels("back-on-the-title"), 0);
+}
+
+TEST_P(ChangedDrawing, ARepeatedFrameSendsNothing) {
+  run(200);
+  sentPixels = 0;
+  h.main().invalidateAll();
+  send();
+  EXPECT_EQ(sentPixels, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ChangedDrawing, ::testing::Values(Screen{1024, 768}, Screen{1920, 1080}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
