@@ -80,6 +80,7 @@ void SdlFrontEnd::syncWindows() {
         if (s) SDL_SetWindowIcon(w, s.get());
       }
       natives_.push_back({&form, WindowPtr(w), false, at.position, at.size});
+      eventWait_.useWindow(w);
       n = &natives_.back();
     }
     if (!n) continue;
@@ -276,8 +277,7 @@ void SdlFrontEnd::runWhile(const std::function<bool()>& open) {
   showWindows();
   const auto goOn = [&] { return open() && !app_.terminated(); };
   while (goOn()) {
-    SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, waitMs())) handle(e);
+    eventWait_.wait(waitMs());
     pass(goOn, true);
   }
   // The key that closed the window also typed its character; it is not meant for the one below.
@@ -290,8 +290,7 @@ void SdlFrontEnd::run() {
   present();
   const auto goOn = [&] { return !app_.terminated(); };
   while (goOn()) {
-    SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, waitMs())) handle(e);
+    eventWait_.wait(waitMs());
     pass(goOn, false);
   }
   // The windows go with the loop: hide them at once, as the program is ending.

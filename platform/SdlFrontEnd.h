@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/ChangedArea.h"
+#include "platform/EventWait.h"
 #include "platform/FontBook.h"
 #include "platform/ScaledPictures.h"
 #include "platform/SdlFrontEndReport.h"
@@ -79,6 +80,7 @@ class SdlFrontEnd final : public tk::ModalLoop {
   bool firstFrameShown_ = false;
   SdlFrontEndReport report_;
   ChangedArea changedArea_;
+  EventWait eventWait_;
 };
 
 }  // namespace plat

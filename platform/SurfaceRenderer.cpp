@@ -48,25 +48,56 @@ void SurfaceRenderer::draw(const tk::Form& form, SDL_Surface* target, const tk::
   if (clip.empty()) return;
   SDL_Rect c = sdl(clip);
   SDL_SetClipRect(target_, &c);
-  fill(clip, form.color);
+  // What lies beneath the topmost opaque control that covers the whole area is not painted.
+  cover_ = nullptr;
+  for (const tk::Control* child : form.paintOrder()) findCover(*child, {0, 0}, whole, clip);
+  painting_ = cover_ == nullptr;
+  if (painting_) fill(clip, form.color);
   for (const tk::Control* child : form.paintOrder()) drawControl(*child, {0, 0}, whole, clip);
   SDL_SetClipRect(target_, nullptr);
+}
+
+// Where a control is drawn (device pixels): a control that fills its parent fills the parent's
+// client area as drawn, bevels included.
+tk::Rect SurfaceRenderer::placeOf(const tk::Control& c, tk::Point origin, const tk::Rect& parentClient) const {
+  return c.fillsParent() ? parentClient : toDevice(scale_, c.bounds().translated(origin.x, origin.y));
+}
+
+tk::Rect SurfaceRenderer::clientOf(const tk::Control& c, const tk::Rect& place) const {
+  if (auto* p = dynamic_cast<const tk::Panel*>(&c)) return place.inset(p->bevelWidth() * scale_.lineWidth());
+  return place;
+}
+
+// Finds, in painting order, the last opaque control that paints every pixel of `area`.
+void SurfaceRenderer::findCover(const tk::Control& c, tk::Point origin, const tk::Rect& parentClient,
+                                const tk::Rect& area) {
+  if (!c.visible()) return;
+  const tk::Rect r = placeOf(c, origin, parentClient);
+  if (r.intersect(area) != area) return;  // neither it nor its children paint all of the area
+  if (c.opaque()) cover_ = &c;
+  const tk::Point at{origin.x + c.left(), origin.y + c.top()};
+  for (const tk::Control* child : c.paintOrder()) findCover(*child, at, clientOf(c, r), area);
 }
 
 void SurfaceRenderer::drawControl(const tk::Control& c, tk::Point origin, const tk::Rect& parentClient,
                                   const tk::Rect& clip) {
   if (!c.visible()) return;
   const tk::Rect logical = c.bounds().translated(origin.x, origin.y);
-  // A control that fills its parent fills the parent's client area as drawn, bevels included.
-  const tk::Rect r = c.fillsParent() ? parentClient : toDevice(scale_, logical);
+  const tk::Rect r = placeOf(c, origin, parentClient);
   const tk::Rect visible = r.intersect(clip);
   if (visible.empty()) return;
   SDL_Rect sc = sdl(visible);
   SDL_SetClipRect(target_, &sc);
-  tk::Rect client = r;
+  const tk::Rect client = clientOf(c, r);
+  if (&c == cover_) painting_ = true;
+  if (painting_) paintControl(c, r, logical.y);
+  for (const tk::Control* child : c.paintOrder()) drawControl(*child, {logical.x, logical.y}, client, visible);
+  SDL_SetClipRect(target_, &sc);
+}
+
+void SurfaceRenderer::paintControl(const tk::Control& c, const tk::Rect& r, int logicalTop) {
   if (auto* p = dynamic_cast<const tk::Panel*>(&c)) {
     drawPanel(*p, r);
-    client = r.inset(p->bevelWidth() * scale_.lineWidth());
   } else if (auto* pic = dynamic_cast<const tk::Picture*>(&c)) {
     drawPicture(*pic, r);
   } else if (auto* l = dynamic_cast<const tk::Label*>(&c)) {
@@ -74,10 +105,8 @@ void SurfaceRenderer::drawControl(const tk::Control& c, tk::Point origin, const 
   } else if (auto* e = dynamic_cast<const tk::EditField*>(&c)) {
     drawEditField(*e, r);
   } else if (auto* lb = dynamic_cast<const tk::ListBox*>(&c)) {
-    drawListBox(*lb, r, logical.y);
+    drawListBox(*lb, r, logicalTop);
   }
-  for (const tk::Control* child : c.paintOrder()) drawControl(*child, {logical.x, logical.y}, client, visible);
-  SDL_SetClipRect(target_, &sc);
 }
 
 void SurfaceRenderer::fill(const tk::Rect& r, tk::Color c) {

@@ -41,6 +41,10 @@ class SurfaceRenderer {
 
  private:
   void drawControl(const tk::Control& c, tk::Point origin, const tk::Rect& parentClient, const tk::Rect& clip);
+  void paintControl(const tk::Control& c, const tk::Rect& r, int logicalTop);
+  void findCover(const tk::Control& c, tk::Point origin, const tk::Rect& parentClient, const tk::Rect& area);
+  tk::Rect placeOf(const tk::Control& c, tk::Point origin, const tk::Rect& parentClient) const;
+  tk::Rect clientOf(const tk::Control& c, const tk::Rect& place) const;
   void drawPanel(const tk::Panel& p, const tk::Rect& r);
   void drawPicture(const tk::Picture& p, const tk::Rect& r);
   void drawScaledPicture(const tk::Picture& p, const tk::Rect& r, const tk::ImageRef& shown);
@@ -63,6 +67,8 @@ class SurfaceRenderer {
   const ScreenScale scale_;
   SDL_Surface* target_ = nullptr;
   const tk::Form* form_ = nullptr;
+  const tk::Control* cover_ = nullptr;  // the control painting starts from, when one covers the area
+  bool painting_ = true;
   // By pixels, size and colour key: a surface is a view on pixels the pictures keep.
   std::map<std::tuple<const std::uint32_t*, int, int, bool>, SurfacePtr> surfaces_;
   struct Canvas {
