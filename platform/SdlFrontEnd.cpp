@@ -291,6 +291,7 @@ void SdlFrontEnd::run() {
   const auto goOn = [&] { return !app_.terminated(); };
   while (goOn()) {
     eventWait_.wait(waitMs());
+    report_.wokeUp();
     pass(goOn, false);
   }
   // The windows go with the loop: hide them at once, as the program is ending.

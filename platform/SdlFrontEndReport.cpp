@@ -13,12 +13,32 @@ std::int64_t SdlFrontEndReport::nowNs(int clock) {
   return static_cast<std::int64_t>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
+void SdlFrontEndReport::summarise(std::int64_t now) {
+  if (secondStart_ == 0) secondStart_ = now;
+  if (now - secondStart_ < 1000000000LL) return;
+  std::fprintf(stderr, "wakeups at %lld: %lld wake-ups, %lld updates, %lld pixels\n", static_cast<long long>(now),
+               static_cast<long long>(wakeUps_), static_cast<long long>(updates_), static_cast<long long>(pixels_));
+  secondStart_ = now;
+  wakeUps_ = updates_ = pixels_ = 0;
+}
+
+void SdlFrontEndReport::wokeUp() {
+  if (!enabled_) return;
+  summarise(nowNs(CLOCK_REALTIME));
+  ++wakeUps_;
+}
+
 void SdlFrontEndReport::drawingStarts() {
   if (enabled_) drawingStart_ = nowNs(CLOCK_MONOTONIC);
 }
 
 void SdlFrontEndReport::sent(std::int64_t pixels, int rects) {
   if (!enabled_) return;
+  ++updates_;
+  pixels_ += pixels;
+  if (!clicked_ && pixels <= largest_) return;
+  clicked_ = false;
+  if (pixels > largest_) largest_ = pixels;
   const std::int64_t spent = nowNs(CLOCK_MONOTONIC) - drawingStart_;
   std::fprintf(stderr, "sent at %lld: %lld pixels in %d rects after %lld ns of drawing\n",
                static_cast<long long>(nowNs(CLOCK_REALTIME)), static_cast<long long>(pixels), rects,
@@ -26,7 +46,9 @@ void SdlFrontEndReport::sent(std::int64_t pixels, int rects) {
 }
 
 void SdlFrontEndReport::clicked() {
-  if (enabled_) std::fprintf(stderr, "clicked at %lld\n", static_cast<long long>(nowNs(CLOCK_REALTIME)));
+  if (!enabled_) return;
+  clicked_ = true;
+  std::fprintf(stderr, "clicked at %lld\n", static_cast<long long>(nowNs(CLOCK_REALTIME)));
 }
 
 }  // namespace plat

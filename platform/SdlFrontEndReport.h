@@ -1,9 +1,10 @@
 #pragma once
-// For whole-process measurements: with ZANDREVO_REPORT_DRAWING set, every picture update the
-// front end sends to the X server is written to the diagnostics stream as one line:
+// For whole-process measurements, with ZANDREVO_REPORT_DRAWING set; without it, nothing. Writing
+// a line for every update would cost more than the update, so it writes on the diagnostics stream:
+//   wakeups at <wall-clock ns>: <n> wake-ups, <n> updates, <n> pixels   once a second, for the second before
 //   sent at <wall-clock ns>: <pixels> pixels in <rects> rects after <ns> ns of drawing
-// and every click the toolkit is given as "clicked at <wall-clock ns>".
-// Without the variable it does nothing.
+//     for the first update after a click and for each update larger than all before it
+//   clicked at <wall-clock ns>   for every click the toolkit is given
 #include <cstdint>
 #include <cstdio>
 
@@ -13,15 +14,21 @@ class SdlFrontEndReport {
  public:
   SdlFrontEndReport();
 
+  void wokeUp();
   void drawingStarts();
   void sent(std::int64_t pixels, int rects);
   void clicked();
 
  private:
   static std::int64_t nowNs(int clock);
+  void summarise(std::int64_t now);
 
   bool enabled_;
   std::int64_t drawingStart_ = 0;
+  std::int64_t secondStart_ = 0;
+  std::int64_t wakeUps_ = 0, updates_ = 0, pixels_ = 0;
+  std::int64_t largest_ = 0;
+  bool clicked_ = false;
 };
 
 }  // namespace plat

@@ -50,10 +50,10 @@ void SurfaceRenderer::draw(const tk::Form& form, SDL_Surface* target, const tk::
   SDL_SetClipRect(target_, &c);
   // What lies beneath the topmost opaque control that covers the whole area is not painted.
   cover_ = nullptr;
-  for (const tk::Control* child : form.paintOrder()) findCover(*child, {0, 0}, whole, clip);
+  form.forEachInPaintOrder([&](const tk::Control& child) { findCover(child, {0, 0}, whole, clip); });
   painting_ = cover_ == nullptr;
   if (painting_) fill(clip, form.color);
-  for (const tk::Control* child : form.paintOrder()) drawControl(*child, {0, 0}, whole, clip);
+  form.forEachInPaintOrder([&](const tk::Control& child) { drawControl(child, {0, 0}, whole, clip); });
   SDL_SetClipRect(target_, nullptr);
 }
 
@@ -76,7 +76,8 @@ void SurfaceRenderer::findCover(const tk::Control& c, tk::Point origin, const tk
   if (r.intersect(area) != area) return;  // neither it nor its children paint all of the area
   if (c.opaque()) cover_ = &c;
   const tk::Point at{origin.x + c.left(), origin.y + c.top()};
-  for (const tk::Control* child : c.paintOrder()) findCover(*child, at, clientOf(c, r), area);
+  const tk::Rect client = clientOf(c, r);
+  c.forEachInPaintOrder([&](const tk::Control& child) { findCover(child, at, client, area); });
 }
 
 void SurfaceRenderer::drawControl(const tk::Control& c, tk::Point origin, const tk::Rect& parentClient,
@@ -91,7 +92,7 @@ void SurfaceRenderer::drawControl(const tk::Control& c, tk::Point origin, const 
   const tk::Rect client = clientOf(c, r);
   if (&c == cover_) painting_ = true;
   if (painting_) paintControl(c, r, logical.y);
-  for (const tk::Control* child : c.paintOrder()) drawControl(*child, {logical.x, logical.y}, client, visible);
+  c.forEachInPaintOrder([&](const tk::Control& child) { drawControl(child, {logical.x, logical.y}, client, visible); });
   SDL_SetClipRect(target_, &sc);
 }
 
@@ -198,12 +199,14 @@ void SurfaceRenderer::drawStretched(SDL_Surface* picture, const std::uint32_t* p
   const tk::Rect part = to.intersect({clip.x, clip.y, clip.w, clip.h});
   if (part.empty() || width <= 0 || height <= 0) return;
   stretched_.resize(static_cast<std::size_t>(part.w) * part.h);
+  columns_.resize(static_cast<std::size_t>(part.w));
+  for (int x = 0; x < part.w; ++x)
+    columns_[x] = static_cast<int>((2 * std::int64_t{part.x + x - to.x} + 1) * width / (2 * std::int64_t{to.w}));
   for (int y = 0; y < part.h; ++y) {
     const std::int64_t sy = (2 * std::int64_t{part.y + y - to.y} + 1) * height / (2 * std::int64_t{to.h});
     const std::uint32_t* row = pixels + sy * width;
     std::uint32_t* out = stretched_.data() + static_cast<std::size_t>(y) * part.w;
-    for (int x = 0; x < part.w; ++x)
-      out[x] = row[(2 * std::int64_t{part.x + x - to.x} + 1) * width / (2 * std::int64_t{to.w})];
+    for (int x = 0; x < part.w; ++x) out[x] = row[columns_[x]];
   }
   SurfacePtr s(
       SDL_CreateRGBSurfaceWithFormatFrom(stretched_.data(), part.w, part.h, 32, part.w * 4, SDL_PIXELFORMAT_ARGB8888));

@@ -77,6 +77,7 @@ class SurfaceRenderer {
   };
   std::map<std::pair<const tk::Picture*, const tk::Image*>, Canvas> canvases_;
   std::vector<std::uint32_t> stretched_;  // the part of a stretched picture being drawn
+  std::vector<int> columns_;              // and the picture's column for each of its columns
 };
 
 }  // namespace plat

@@ -13,6 +13,7 @@ Control::~Control() = default;
 void Control::adopt(std::unique_ptr<Control> child) {
   child->parent_ = this;
   child->attachTo(form_);
+  if (form_) form_->animationsChanged();
   Control& ref = *child;
   children_.push_back(std::move(child));
   if (ref.fillsParent_) ref.setBounds(clientArea());
@@ -27,9 +28,7 @@ void Control::attachTo(Form* form) {
 std::vector<Control*> Control::paintOrder() const {
   std::vector<Control*> order;
   order.reserve(children_.size());
-  for (Layer layer : {Layer::Graphic, Layer::Windowed})
-    for (const auto& c : children_)
-      if (c->layer_ == layer) order.push_back(c.get());
+  forEachInPaintOrder([&order](Control& c) { order.push_back(&c); });
   return order;
 }
 

@@ -37,6 +37,13 @@ class Control {
   }
   // Children in painting order: graphic controls first, then windowed ones, each group in stacking order.
   std::vector<Control*> paintOrder() const;
+  // Calls f(child) for each child in painting order, without making a list.
+  template <class F>
+  void forEachInPaintOrder(F&& f) const {
+    for (Layer layer : {Layer::Graphic, Layer::Windowed})
+      for (const auto& c : children_)
+        if (c->layer_ == layer) f(*c);
+  }
   const std::vector<std::unique_ptr<Control>>& children() const { return children_; }
   Control* find(const std::string& name);
   // Moves this control above its siblings of the same layer.

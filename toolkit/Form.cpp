@@ -97,19 +97,25 @@ std::vector<Rect> Form::takeDirty() {
 }
 
 namespace {
-void advanceTree(Control& c, std::int64_t now, std::int64_t& next) {
-  if (!c.visible()) return;
-  if (auto* pic = dynamic_cast<Picture*>(&c)) {
-    std::int64_t due = pic->advanceAnimation(now);
-    if (due >= 0 && (next < 0 || due < next)) next = due;
-  }
-  for (auto& child : c.children()) advanceTree(*child, now, next);
+void collectAnimated(Control& c, std::vector<Picture*>& out) {
+  if (auto* pic = dynamic_cast<Picture*>(&c); pic && pic->image() && pic->image()->animated()) out.push_back(pic);
+  for (auto& child : c.children()) collectAnimated(*child, out);
 }
 }  // namespace
 
 std::int64_t Form::advanceAnimations(std::int64_t now) {
   std::int64_t next = -1;
-  if (visible()) advanceTree(*this, now, next);
+  if (!visible()) return next;
+  if (!animatedKnown_) {
+    animated_.clear();
+    collectAnimated(*this, animated_);
+    animatedKnown_ = true;
+  }
+  for (Picture* pic : animated_) {
+    if (!pic->isShown()) continue;
+    const std::int64_t due = pic->advanceAnimation(now);
+    if (due >= 0 && (next < 0 || due < next)) next = due;
+  }
   return next;
 }
 

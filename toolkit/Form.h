@@ -16,6 +16,7 @@
 namespace tk {
 
 class Application;
+class Picture;
 class EditField;
 
 class Form : public Control {
@@ -69,6 +70,8 @@ class Form : public Control {
 
   // Advances every shown animated picture; returns when the next frame is due, or -1.
   std::int64_t advanceAnimations(std::int64_t now);
+  // A control was added or a picture given an image: the list of animated pictures is made anew.
+  void animationsChanged() { animatedKnown_ = false; }
 
   const TextMetrics& textMetrics() const;
 
@@ -81,6 +84,8 @@ class Form : public Control {
   std::vector<std::unique_ptr<Timer>> timers_;
   EditField* focus_ = nullptr;
   std::vector<Rect> dirty_;
+  std::vector<Picture*> animated_;  // in painting order
+  bool animatedKnown_ = false;
 };
 
 }  // namespace tk

@@ -32,14 +32,12 @@ void cutAwaySiblingsAbove(const Control& c, std::vector<Rect>& parts) {
   const Control* parent = c.parent();
   if (!parent) return;
   bool above = false;
-  for (const Control* sibling : parent->paintOrder()) {
-    if (sibling == &c) {
+  parent->forEachInPaintOrder([&](const Control& sibling) {
+    if (&sibling == &c)
       above = true;
-      continue;
-    }
-    if (above && sibling->visible() && sibling->opaque()) cutAway(parts, sibling->windowRect().inset(1));
-    if (parts.empty()) return;
-  }
+    else if (above && !parts.empty() && sibling.visible() && sibling.opaque())
+      cutAway(parts, sibling.windowRect().inset(1));
+  });
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ void Picture::setImage(ImageRef image) {
   canvas_.clear();
   if (image_ && image_->layered && !image_->frames.empty()) composeTo(0);
   if (autoSize_ && image_) setBounds({left(), top(), image_->width, image_->height});
+  if (form()) form()->animationsChanged();
   invalidate();
 }
 

@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # Whole-process figures of the real game, each screen size under its own Xvfb, printed as one table:
-# time from exec to the splash window's first pixels, CPU on the title screen (the game plus the
-# X server, in % of one core), the game's wake-ups (context switches of all its threads), the
-# picture updates and pixels it sends to the X server per second there, the time from a click to
-# its picture update, the drawing time of the largest (whole-window) update, CPU and wake-ups on
-# the board with nothing moving, and peak resident memory. Every figure is the median of RUNS runs.
-# Usage: measure_process.sh GAME SOUND_LIBRARY [RUNS]   (SCREENS="1024x768 ..." picks the sizes)
+# time from exec to the splash window's first pixels; CPU on the title screen in % of one core, of
+# the game and the X server together, then of the game's user-interface thread, its audio thread
+# and the X server alone; the game's loop wake-ups, picture updates and pixels sent to the X server
+# per second there (the game's own count) and its threads' context switches per second (the
+# kernel's count); the time from a click to its picture update; the drawing time of the largest
+# (whole-window) update; CPU and context switches on the board with nothing moving; peak resident
+# memory. Every figure is the median of RUNS runs.
+# Usage: measure_process.sh GAME SOUND_LIBRARY [RUNS]
+#   SCREENS="1024x768 ..." picks the sizes; AUDIO=dummy (default) gives the game SDL's dummy sound
+#   device, which plays like a real one; AUDIO=none gives it none.
 set -euo pipefail
 game=$(realpath "$1") library=$(realpath "$2") runs=${3:-3}
 screens=${SCREENS:-"1024x768 1920x1080 3840x2160"}
 sample_s=${SAMPLE_SECONDS:-10}
+audio_driver=${AUDIO:-dummy}
+[ "$audio_driver" = none ] && audio_driver=no-such-device
 work=$(mktemp -d)
 xvfb_pid="" game_pid=""
 cleanup() {
@@ -21,35 +27,43 @@ trap 'cleanup; rm -rf "$work"' EXIT
 cp "$library" "$work/snd.sdl"
 
 now_ns() { date +%s%N; }
-# CPU time (ns) and context switches of every thread of a process, from /proc.
+# CPU time (ns) of every thread of a process, or of one thread, from /proc; context switches.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d", s}'; }
+thread_ns() { awk '{printf "%d", $1}' /proc/"$1"/task/"$2"/schedstat 2>/dev/null || echo 0; }
+audio_thread() { grep -l '^SDLAudio' /proc/"$1"/task/*/comm 2>/dev/null | head -1 | awk -F/ '{print $5}'; }
 switches() {
   cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {s += $2} END {printf "%d", s}'
 }
-# The picture updates and pixels the game sent between two wall-clock times (ns).
-sent_between() {
-  awk -v a="$1" -v b="$2" '$1 == "sent" { t = $3; sub(":", "", t); if (t >= a && t < b) { n++; p += $4 } }
-                           END { printf "%d %d", n, p }' "$work/stderr"
+# The game's own counts per second (wake-ups, updates, pixels) from its summaries between two
+# wall-clock times (ns).
+counted_between() {
+  awk -v a="$1" -v b="$2" '$1 == "wakeups" { t = $3; sub(":", "", t);
+         if (t > a && t <= b && last) { d += t - last; w += $4; u += $6; p += $8 } last = t }
+       END { if (d == 0) d = 1; printf "%.1f %.1f %.0f", w * 1e9 / d, u * 1e9 / d, p * 1e9 / d }' "$work/stderr"
 }
 
-# One sample of $sample_s seconds: CPU % of the game and of the X server, wake-ups, updates
-# and pixels per second.
+# One sample of $sample_s seconds: CPU % of the game with the X server, of the UI thread, the
+# audio thread and the X server; wake-ups, updates and pixels per second; switches per second.
 sample() {
-  local g0 x0 s0 t0 g1 x1 s1 t1 sent
-  g0=$(cpu_ns "$game_pid") x0=$(cpu_ns "$xvfb_pid") s0=$(switches "$game_pid") t0=$(now_ns)
+  local g0 x0 u0 a0 s0 t0 g1 x1 u1 a1 s1 t1 audio
+  audio=$(audio_thread "$game_pid")
+  g0=$(cpu_ns "$game_pid") x0=$(cpu_ns "$xvfb_pid") u0=$(thread_ns "$game_pid" "$game_pid")
+  a0=$([ -n "$audio" ] && thread_ns "$game_pid" "$audio" || echo 0) s0=$(switches "$game_pid") t0=$(now_ns)
   sleep "$sample_s"
-  g1=$(cpu_ns "$game_pid") x1=$(cpu_ns "$xvfb_pid") s1=$(switches "$game_pid") t1=$(now_ns)
-  read -r updates pixels <<<"$(sent_between "$t0" "$t1")"
-  awk -v g=$((g1 - g0)) -v x=$((x1 - x0)) -v s=$((s1 - s0)) -v u="$updates" -v p="$pixels" -v t=$((t1 - t0)) \
-    'BEGIN { printf "%.3f %.3f %.3f %.1f %.1f %.0f", 100 * (g + x) / t, 100 * g / t, 100 * x / t,
-             s * 1e9 / t, u * 1e9 / t, p * 1e9 / t }'
+  g1=$(cpu_ns "$game_pid") x1=$(cpu_ns "$xvfb_pid") u1=$(thread_ns "$game_pid" "$game_pid")
+  a1=$([ -n "$audio" ] && thread_ns "$game_pid" "$audio" || echo 0) s1=$(switches "$game_pid") t1=$(now_ns)
+  read -r wakes updates pixels <<<"$(counted_between "$t0" "$t1")"
+  awk -v g=$((g1 - g0)) -v x=$((x1 - x0)) -v u=$((u1 - u0)) -v a=$((a1 - a0)) -v s=$((s1 - s0)) -v t=$((t1 - t0)) \
+    -v w="$wakes" -v up="$updates" -v p="$pixels" \
+    'BEGIN { printf "%.3f %.3f %.3f %.3f %s %s %s %.1f", 100 * (g + x) / t, 100 * u / t, 100 * a / t, 100 * x / t,
+             w, up, p, s * 1e9 / t }'
 }
 
 # The game's scale factor f = min(W / 1024, H / 768) as a fraction, 1 where it lies in [1, 1.25);
 # `device` puts a design place (>= 0) on the screen.
 device() { echo $((($1 * num + den - 1) / den)); }
 
-one_run() {  # prints: first_ms title_cpu game x wake upd px click_ms frame_ms board_cpu board_wake rss_mb
+one_run() {  # prints the 15 columns of the table but the first
   local screen=$1 W H start shown title board clicked sent_after frame_ns rss
   read -r W H <<<"${screen/x/ }"
   if ((W * 768 <= H * 1024)); then num=$W den=1024; else num=$H den=768; fi
@@ -61,7 +75,7 @@ one_run() {  # prints: first_ms title_cpu game x wake upd px click_ms frame_ms b
   until [ -s "$work/display" ]; do sleep 0.05; done
   export DISPLAY=":$(cat "$work/display")"
   start=$(now_ns)
-  (cd "$work" && ZANDREVO_REPORT_FIRST_FRAME=1 ZANDREVO_REPORT_DRAWING=1 SDL_AUDIODRIVER=dummy \
+  (cd "$work" && ZANDREVO_REPORT_FIRST_FRAME=1 ZANDREVO_REPORT_DRAWING=1 SDL_AUDIODRIVER="$audio_driver" \
     exec "$game" 2>"$work/stderr") &
   game_pid=$!
   until grep -q 'first frame at' "$work/stderr" 2>/dev/null; do sleep 0.01; done
@@ -83,25 +97,25 @@ one_run() {  # prints: first_ms title_cpu game x wake upd px click_ms frame_ms b
   board=$(sample)
   rss=$(awk '/VmHWM/ {print $2}' "/proc/$game_pid/status")
   cleanup
-  read -r b_cpu _ _ b_wake _ _ <<<"$board"
+  read -r b_cpu _ _ _ b_wake _ _ b_switch <<<"$board"
   awk -v f=$(((shown - start) / 1000)) -v t="$title" -v c=$((sent_after - clicked)) -v fr="$frame_ns" \
-    -v bc="$b_cpu" -v bw="$b_wake" -v r="$rss" \
-    'BEGIN { printf "%.1f %s %.2f %.2f %s %s %.1f\n", f / 1000, t, c / 1e6, fr / 1e6, bc, bw, r / 1024 }'
+    -v bc="$b_cpu" -v bw="$b_wake" -v bs="$b_switch" -v r="$rss" \
+    'BEGIN { printf "%.1f %s %.2f %.2f %s %s %s %.1f\n", f / 1000, t, c / 1e6, fr / 1e6, bc, bw, bs, r / 1024 }'
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-header="screen first_pixels_ms title_cpu_% game_% X_% wakeups/s updates/s pixels/s click_to_screen_ms"
-header+=" full_frame_ms board_cpu_% board_wakeups/s peak_rss_MB"
+header="screen first_pixels_ms title_cpu_% ui_% audio_% X_% wakeups/s updates/s pixels/s switches/s"
+header+=" click_to_screen_ms full_frame_ms board_cpu_% board_wakeups/s board_switches/s peak_rss_MB"
 rows=()
 for screen in $screens; do
   : >"$work/runs"
   for ((i = 0; i < runs; i++)); do one_run "$screen" >>"$work/runs"; done
   row=$screen
-  for col in $(seq 1 12); do row+=" $(awk -v c="$col" '{print $c}' "$work/runs" | median)"; done
+  for col in $(seq 1 15); do row+=" $(awk -v c="$col" '{print $c}' "$work/runs" | median)"; done
   rows+=("$row")
 done
-echo "medians of $runs runs, $sample_s s samples, SDL_AUDIODRIVER=dummy"
+echo "medians of $runs runs, $sample_s s samples, audio: ${AUDIO:-dummy}"
 {
   echo "$header"
   printf '%s\n' "${rows[@]}"
