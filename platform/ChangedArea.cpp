@@ -1,45 +1,47 @@
 #include "platform/ChangedArea.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace plat {
+namespace {
 
-const std::uint32_t* ChangedArea::row(const SDL_Surface& surface, int y) const {
-  const auto* bytes =
-      static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::size_t>(area_.y + y) * surface.pitch;
-  return reinterpret_cast<const std::uint32_t*>(bytes) + area_.x;
-}
+struct Rows {
+  const SDL_Surface& drawn;
+  SDL_Surface& window;
+  tk::Rect area;
 
-void ChangedArea::remember(const SDL_Surface& surface, const tk::Rect& area) {
-  area_ = area;
-  compared_ = surface.format->BytesPerPixel == 4 && surface.pixels && !area.empty();
-  if (!compared_) return;
-  kept_.resize(static_cast<std::size_t>(area.w) * area.h);
-  for (int y = 0; y < area.h; ++y)
-    std::copy_n(row(surface, y), area.w, kept_.data() + static_cast<std::size_t>(y) * area.w);
-}
+  const std::uint32_t* before(int y) const {
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(window.pixels) +
+                                                  static_cast<std::size_t>(area.y + y) * window.pitch) +
+           area.x;
+  }
+  const std::uint32_t* after(int y) const {
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(drawn.pixels) +
+                                                  static_cast<std::size_t>(y) * drawn.pitch);
+  }
+  bool rowDiffers(int y) const { return !std::equal(after(y), after(y) + area.w, before(y)); }
+  bool columnDiffers(int x, int top, int bottom) const {
+    for (int y = top; y < bottom; ++y)
+      if (after(y)[x] != before(y)[x]) return true;
+    return false;
+  }
+};
 
-bool ChangedArea::rowDiffers(const SDL_Surface& surface, int y) const {
-  const std::uint32_t* now = row(surface, y);
-  return !std::equal(now, now + area_.w, keptRow(y));
-}
+}  // namespace
 
-bool ChangedArea::columnDiffers(const SDL_Surface& surface, int x, int top, int bottom) const {
-  for (int y = top; y < bottom; ++y)
-    if (row(surface, y)[x] != keptRow(y)[x]) return true;
-  return false;
-}
-
-tk::Rect ChangedArea::changed(const SDL_Surface& surface) const {
-  if (!compared_) return area_;
-  int top = 0, bottom = area_.h;
-  while (top < bottom && !rowDiffers(surface, top)) ++top;
+tk::Rect copyChanged(const SDL_Surface& drawn, SDL_Surface& window, const tk::Rect& area) {
+  const Rows rows{drawn, window, area};
+  int top = 0, bottom = area.h;
+  while (top < bottom && !rows.rowDiffers(top)) ++top;
   if (top == bottom) return {};
-  while (!rowDiffers(surface, bottom - 1)) --bottom;
-  int left = 0, right = area_.w;
-  while (!columnDiffers(surface, left, top, bottom)) ++left;
-  while (!columnDiffers(surface, right - 1, top, bottom)) --right;
-  return {area_.x + left, area_.y + top, right - left, bottom - top};
+  while (!rows.rowDiffers(bottom - 1)) --bottom;
+  int left = 0, right = area.w;
+  while (!rows.columnDiffers(left, top, bottom)) ++left;
+  while (!rows.columnDiffers(right - 1, top, bottom)) --right;
+  for (int y = top; y < bottom; ++y)
+    std::copy(rows.after(y) + left, rows.after(y) + right, const_cast<std::uint32_t*>(rows.before(y)) + left);
+  return {area.x + left, area.y + top, right - left, bottom - top};
 }
 
 }  // namespace plat

@@ -1,16 +1,42 @@
 #include "platform/ChangedDrawing.h"
 
-namespace plat {
+#include <algorithm>
+#include <cstdint>
 
-std::vector<SDL_Rect> drawChanges(SurfaceRenderer& renderer, tk::Form& form, SDL_Surface* surface, bool sendAll,
-                                  ChangedArea& scratch) {
+#include "platform/ChangedArea.h"
+
+namespace plat {
+namespace {
+
+// A larger area (a screen change) mostly changes: it is drawn on the window's surface at once.
+constexpr std::int64_t kLargestCompared = 512 * 512;  // pixels
+
+}  // namespace
+
+SDL_Surface* ChangedDrawing::scratchFor(const SDL_Surface& window, int width, int height) {
+  if (window.format->BytesPerPixel != 4 || SDL_MUSTLOCK(&window)) return nullptr;
+  if (!scratch_ || scratch_->w < width || scratch_->h < height || scratch_->format->format != window.format->format) {
+    const int w = std::max(width, scratch_ ? scratch_->w : 0), h = std::max(height, scratch_ ? scratch_->h : 0);
+    scratch_.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, window.format->format));
+  }
+  return scratch_.get();
+}
+
+std::vector<SDL_Rect> ChangedDrawing::draw(SurfaceRenderer& renderer, tk::Form& form, SDL_Surface* surface,
+                                           bool sendAll) {
   std::vector<SDL_Rect> rects;
   for (const tk::Rect& logical : form.takeDirty()) {
     const tk::Rect r = renderer.deviceArea(logical).intersect({0, 0, surface->w, surface->h});
     if (r.empty()) continue;
-    if (!sendAll) scratch.remember(*surface, r);
-    renderer.draw(form, surface, r);
-    const tk::Rect sent = sendAll ? r : scratch.changed(*surface);
+    SDL_Surface* scratch =
+        sendAll || std::int64_t{r.w} * r.h > kLargestCompared ? nullptr : scratchFor(*surface, r.w, r.h);
+    tk::Rect sent = r;
+    if (scratch) {
+      renderer.drawPart(form, {surface->w, surface->h}, r, scratch);
+      sent = copyChanged(*scratch, *surface, r);
+    } else {
+      renderer.draw(form, surface, r);
+    }
     if (!sent.empty()) rects.push_back({sent.x, sent.y, sent.w, sent.h});
   }
   return rects;

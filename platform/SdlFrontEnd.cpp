@@ -197,7 +197,7 @@ void SdlFrontEnd::present() {
 // Draws what the window marked as changed and sends the screen only the pixels that differ from
 // what it shows; until the window's first pixels have gone there, everything drawn goes.
 void SdlFrontEnd::drawAndSend(Native& n, SDL_Surface* surface) {
-  const std::vector<SDL_Rect> rects = drawChanges(renderer_, *n.form, surface, n.unsent, changedArea_);
+  const std::vector<SDL_Rect> rects = changedDrawing_.draw(renderer_, *n.form, surface, n.unsent);
   if (rects.empty()) return;
   if (SDL_UpdateWindowSurfaceRects(n.window.get(), rects.data(), static_cast<int>(rects.size())) != 0)
     throw std::runtime_error(std::string("cannot show the game's window (") + SDL_GetError() + ")");

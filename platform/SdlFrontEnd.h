@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ChangedArea.h"
+#include "platform/ChangedDrawing.h"
 #include "platform/EventWait.h"
 #include "platform/FontBook.h"
 #include "platform/ScaledPictures.h"
@@ -79,7 +79,7 @@ class SdlFrontEnd final : public tk::ModalLoop {
   SDL_Cursor* current_ = nullptr;
   bool firstFrameShown_ = false;
   SdlFrontEndReport report_;
-  ChangedArea changedArea_;
+  ChangedDrawing changedDrawing_;
   EventWait eventWait_;
 };
 

@@ -41,11 +41,24 @@ tk::Rect SurfaceRenderer::deviceArea(const tk::Rect& logical) const {
 }
 
 void SurfaceRenderer::draw(const tk::Form& form, SDL_Surface* target, const tk::Rect& area) {
+  const tk::Rect whole{0, 0, target->w, target->h};
+  drawInto(form, target, area.intersect(whole), whole, {0, 0});
+}
+
+void SurfaceRenderer::drawPart(const tk::Form& form, tk::Point windowSize, const tk::Rect& area, SDL_Surface* target) {
+  const tk::Rect part = area.intersect({0, 0, windowSize.x, windowSize.y});
+  if (part.w > target->w || part.h > target->h) throw std::logic_error("the part is larger than its surface");
+  drawInto(form, target, {0, 0, part.w, part.h}, {-part.x, -part.y, windowSize.x, windowSize.y}, {part.x, part.y});
+}
+
+// `clip` and `whole` (the window) are in the target's pixels; the window's device point `offset`
+// is the target's top-left corner.
+void SurfaceRenderer::drawInto(const tk::Form& form, SDL_Surface* target, const tk::Rect& clip, const tk::Rect& whole,
+                               tk::Point offset) {
+  if (clip.empty()) return;
   target_ = target;
   form_ = &form;
-  const tk::Rect whole{0, 0, target->w, target->h};
-  tk::Rect clip = area.intersect(whole);
-  if (clip.empty()) return;
+  offset_ = offset;
   SDL_Rect c = sdl(clip);
   SDL_SetClipRect(target_, &c);
   // What lies beneath the topmost opaque control that covers the whole area is not painted.
@@ -60,7 +73,8 @@ void SurfaceRenderer::draw(const tk::Form& form, SDL_Surface* target, const tk::
 // Where a control is drawn (device pixels): a control that fills its parent fills the parent's
 // client area as drawn, bevels included.
 tk::Rect SurfaceRenderer::placeOf(const tk::Control& c, tk::Point origin, const tk::Rect& parentClient) const {
-  return c.fillsParent() ? parentClient : toDevice(scale_, c.bounds().translated(origin.x, origin.y));
+  if (c.fillsParent()) return parentClient;
+  return toDevice(scale_, c.bounds().translated(origin.x, origin.y)).translated(-offset_.x, -offset_.y);
 }
 
 tk::Rect SurfaceRenderer::clientOf(const tk::Control& c, const tk::Rect& place) const {
@@ -110,9 +124,22 @@ void SurfaceRenderer::paintControl(const tk::Control& c, const tk::Rect& r, int 
   }
 }
 
+// SDL's fill writes past the cache (non-temporal stores), so the picture drawn over a filled area
+// next reads it back from memory; a plain fill of the rows keeps it at hand.
 void SurfaceRenderer::fill(const tk::Rect& r, tk::Color c) {
-  SDL_Rect sr = sdl(r);
-  SDL_FillRect(target_, &sr, SDL_MapRGB(target_->format, c.r, c.g, c.b));
+  const Uint32 colour = SDL_MapRGB(target_->format, c.r, c.g, c.b);
+  if (target_->format->BytesPerPixel != 4 || SDL_MUSTLOCK(target_)) {
+    SDL_Rect sr = sdl(r);
+    SDL_FillRect(target_, &sr, colour);
+    return;
+  }
+  SDL_Rect clip;
+  SDL_GetClipRect(target_, &clip);
+  const tk::Rect part = r.intersect({clip.x, clip.y, clip.w, clip.h});
+  if (part.empty()) return;
+  auto* bytes = static_cast<std::uint8_t*>(target_->pixels) + static_cast<std::size_t>(part.y) * target_->pitch;
+  for (int y = 0; y < part.h; ++y, bytes += target_->pitch)
+    std::fill_n(reinterpret_cast<Uint32*>(bytes) + part.x, part.w, colour);
 }
 
 void SurfaceRenderer::bevel(const tk::Rect& r, tk::Color topLeft, tk::Color bottomRight) {
@@ -294,7 +321,7 @@ void SurfaceRenderer::drawListBox(const tk::ListBox& l, const tk::Rect& r, int l
   if (l.border) bevel(r, tk::colors::buttonShadow, tk::colors::buttonHighlight);
   int top = logicalTop + (l.border ? 2 : 0);
   for (const std::string& item : l.items()) {
-    text(l.font, item, {r.x + scale_.rounded(2), scale_.toDevice(top)});
+    text(l.font, item, {r.x + scale_.rounded(2), scale_.toDevice(top) - offset_.y});
     top += l.itemHeight;
   }
 }

@@ -36,10 +36,15 @@ class SurfaceRenderer {
   // Draws everything of `form` that lies inside `area` (device coordinates) onto `target`,
   // which covers the whole window.
   void draw(const tk::Form& form, SDL_Surface* target, const tk::Rect& area);
+  // Draws `area` of a window of `windowSize` (device pixels) into the top-left corner of `target`,
+  // which must be at least as large as the area.
+  void drawPart(const tk::Form& form, tk::Point windowSize, const tk::Rect& area, SDL_Surface* target);
   // The device area to redraw for an area of the window in design pixels.
   tk::Rect deviceArea(const tk::Rect& logical) const;
 
  private:
+  void drawInto(const tk::Form& form, SDL_Surface* target, const tk::Rect& clip, const tk::Rect& whole,
+                tk::Point offset);
   void drawControl(const tk::Control& c, tk::Point origin, const tk::Rect& parentClient, const tk::Rect& clip);
   void paintControl(const tk::Control& c, const tk::Rect& r, int logicalTop);
   void findCover(const tk::Control& c, tk::Point origin, const tk::Rect& parentClient, const tk::Rect& area);
@@ -69,6 +74,7 @@ class SurfaceRenderer {
   const tk::Form* form_ = nullptr;
   const tk::Control* cover_ = nullptr;  // the control painting starts from, when one covers the area
   bool painting_ = true;
+  tk::Point offset_;  // the window's device point at the target's top-left corner
   // By pixels, size and colour key: a surface is a view on pixels the pictures keep.
   std::map<std::tuple<const std::uint32_t*, int, int, bool>, SurfacePtr> surfaces_;
   struct Canvas {

@@ -34,7 +34,7 @@ class ChangedDrawing : public ::testing::TestWithParam<Screen> {
   plat::ScaledPictures scaled{scale};
   std::unique_ptr<plat::SurfaceRenderer> renderer;
   ProgramHarness h{7, logical.x, logical.y};
-  plat::ChangedArea scratch;
+  plat::ChangedDrawing drawing;
   plat::SurfacePtr drawn = surface(), screen = surface(), whole = surface();
   std::int64_t sentPixels = 0;
 
@@ -59,7 +59,7 @@ class ChangedDrawing : public ::testing::TestWithParam<Screen> {
   // What the front end does after a wake-up: draw the changes, and put the pixels it would send
   // on the screen.
   void send(bool all = false) {
-    for (const SDL_Rect& r : plat::drawChanges(*renderer, h.main(), drawn.get(), all, scratch)) {
+    for (const SDL_Rect& r : drawing.draw(*renderer, h.main(), drawn.get(), all)) {
       SDL_Rect at = r;
       ASSERT_EQ(SDL_BlitSurface(drawn.get(), &r, screen.get(), &at), 0);
       sentPixels += static_cast<std::int64_t>(r.w) * r.h;
@@ -126,7 +126,7 @@ TEST_P(ChangedDrawing, TurningOverlappingCardsAndChangingScreensKeepTheScreenExa
 TEST_P(ChangedDrawing, ARepeatedFrameSendsNothing) {
   run(200);
   sentPixels = 0;
-  h.main().invalidateAll();
+  h.main().invalidate({600, 100, 300, 300});  // the title picture's frame, redrawn as it is
   send();
   EXPECT_EQ(sentPixels, 0);
 }
