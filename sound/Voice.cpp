@@ -119,7 +119,10 @@ void Voice::mixFrames(std::int32_t* to, std::size_t frames) {
   while (frames > 0 && playing()) {
     const std::size_t run = std::min(frames, framesBeforeLast());
     if (run > 0) {
-      mixRun<Bits, Channels>(to, run);
+      if (step_ == 1 && stepFraction_ == 0)
+        mixSameRateRun<Bits, Channels>(to, run);
+      else
+        mixRun<Bits, Channels>(to, run);
       to += kDeviceChannels * run;
       frames -= run;
       passTheEnd();  // above 88200 Hz a step can go from before the last frame to beyond it
@@ -151,6 +154,19 @@ void Voice::mixRun(std::int32_t* to, std::size_t count) {
   }
   frame_ = frame;
   phase_ = phase;
+}
+
+// The run at the device's own rate: the phase stays 0, so each frame is its source frame and the
+// next one adds nothing. The product is the one the interpolation forms, so the result is the same
+// bit for bit; only the read of the next frame and the step arithmetic go.
+template <int Bits, int Channels>
+void Voice::mixSameRateRun(std::int32_t* to, std::size_t count) {
+  constexpr std::size_t kFrameBytes = Bits / 8 * Channels;
+  const std::uint8_t* frame = data_ + frame_ * kFrameBytes;
+  for (std::size_t i = 0; i < count; ++i, frame += kFrameBytes, to += kDeviceChannels)
+    for (int channel = 0; channel < kDeviceChannels; ++channel)
+      to[channel] += toSample(sampleOf<Bits, Channels>(frame, channel) * kDeviceRate * scale_[channel]);
+  frame_ += count;
 }
 
 }  // namespace snd

@@ -42,6 +42,8 @@ class Voice {
   void mixFrames(std::int32_t* to, std::size_t frames);
   template <int Bits, int Channels>
   void mixRun(std::int32_t* to, std::size_t count);
+  template <int Bits, int Channels>
+  void mixSameRateRun(std::int32_t* to, std::size_t count);
   std::size_t framesBeforeLast() const;
   static MixFrames mixFramesFor(const WaveFormat& format);
   void advance();

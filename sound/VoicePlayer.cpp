@@ -1,5 +1,6 @@
 #include "sound/VoicePlayer.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "sound/Mixer.h"
@@ -46,5 +47,9 @@ void VoicePlayer::stop(int sound) {
 }
 
 void VoicePlayer::mix(std::span<std::int16_t> out) { mixVoices(voices_, out); }
+
+bool VoicePlayer::playing() const {
+  return std::any_of(voices_.begin(), voices_.end(), [](const Voice& v) { return v.playing(); });
+}
 
 }  // namespace snd

@@ -4,7 +4,7 @@
 // voice of the stored "tick" sound.
 //
 // Threads: attach and the four operations run on the user-interface thread and take the
-// audio lock; mix() runs where the device renders and expects the lock to be held.
+// audio lock; mix() and playing() run where the device renders and expect the lock to be held.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -34,6 +34,9 @@ class VoicePlayer final : public SoundPlayer {
 
   // Renders out.size() / 2 frames of interleaved stereo. Call with the audio lock held.
   void mix(std::span<std::int16_t> out);
+
+  // Whether any voice plays. Call with the audio lock held.
+  bool playing() const;
 
   std::size_t voiceCount() const { return voices_.size(); }
 

@@ -1,5 +1,6 @@
 // Costs of the sound system on the game's own library:
-//  - mixing one second of audio with every voice playing, in device-sized callbacks;
+//  - mixing one second of audio with every voice playing, in device-sized callbacks, and with the
+//    title music alone, what the title screen plays (44100 Hz stereo, the device's own rate);
 //  - loading "snd.sdl" and attaching it, which the main window does at every activation: the
 //    first load reads every sound, a reload compares and takes over the unchanged ones.
 #include <benchmark/benchmark.h>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "sound/SoundLibrary.h"
+#include "sound/SoundNumbers.h"
 #include "sound/VoicePlayer.h"
 
 namespace {
@@ -17,15 +19,15 @@ class NoLock final : public snd::AudioLock {
   void unlock() override {}
 };
 
-constexpr std::size_t kCallbackFrames = 512;  // what the audio device asks for at a time
+constexpr std::size_t kCallbackFrames = 1024;  // what the audio device asks for at a time
 
-void BM_MixOneSecondAllVoicesPlaying(benchmark::State& state) {
+void mixOneSecondLoops(benchmark::State& state, const std::vector<int>& sounds) {
   NoLock lock;
   snd::VoicePlayer player(lock);
   snd::SoundLibrary library;
   library.loadFromFile(ZANDREVO_SOUND_LIBRARY);
   player.attach(library);
-  for (int sound = 0; sound < static_cast<int>(player.voiceCount()); ++sound) player.playLooped(sound);
+  for (int sound : sounds) player.playLooped(sound);
 
   std::vector<std::int16_t> out(2 * kCallbackFrames);
   for (auto _ : state) {
@@ -34,10 +36,17 @@ void BM_MixOneSecondAllVoicesPlaying(benchmark::State& state) {
       benchmark::DoNotOptimize(out.data());
     }
   }
-  state.counters["voices"] = static_cast<double>(player.voiceCount());
+  state.counters["voices"] = static_cast<double>(sounds.size());
   state.SetLabel("one iteration = 1 s of audio");
 }
+
+void BM_MixOneSecondAllVoicesPlaying(benchmark::State& state) {
+  mixOneSecondLoops(state, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+}
 BENCHMARK(BM_MixOneSecondAllVoicesPlaying)->Unit(benchmark::kMicrosecond);
+
+void BM_MixOneSecondTitleMusic(benchmark::State& state) { mixOneSecondLoops(state, {snd::TitleMusic}); }
+BENCHMARK(BM_MixOneSecondTitleMusic)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadSoundLibrary(benchmark::State& state) {
   for (auto _ : state) {

@@ -1,7 +1,6 @@
 #include "platform/audio/SdlAudioDevice.h"
 
 #include <cstring>
-#include <mutex>
 #include <span>
 
 #include "sound/DeviceFormat.h"
@@ -9,6 +8,9 @@
 namespace plat {
 
 SdlAudioDevice::SdlAudioDevice(std::ostream& diagnostics) { open(diagnostics); }
+
+// Closing the device takes SDL's lock, which a waiting callback holds.
+SdlAudioDevice::~SdlAudioDevice() { releaseCallback(); }
 
 void SdlAudioDevice::open(std::ostream& diagnostics) {
   if (subsystem_.ok()) {
@@ -27,38 +29,64 @@ void SdlAudioDevice::open(std::ostream& diagnostics) {
   if (!device_) diagnostics << "Zandrevo: no audio device (" << SDL_GetError() << "), playing without sound\n";
 }
 
-void SdlAudioDevice::lock() {
-  if (device_) SDL_LockAudioDevice(device_.get());
-}
+void SdlAudioDevice::lock() { mutex_.lock(); }
 
 void SdlAudioDevice::unlock() {
-  if (device_) SDL_UnlockAudioDevice(device_.get());
+  const bool wake = callbackWaits_ && soundPlays();
+  mutex_.unlock();
+  if (wake) soundRequested_.notify_one();
 }
 
+// Unpausing takes SDL's lock too, so a callback still running from an earlier start is released first.
 void SdlAudioDevice::start(snd::VoicePlayer& player) {
   if (!device_) return;
-  {
-    std::lock_guard<SdlAudioDevice> guard(*this);
-    player_ = &player;
-  }
+  releaseCallback();
   SDL_PauseAudioDevice(device_.get(), 0);
+  std::lock_guard<std::mutex> guard(mutex_);
+  player_ = &player;
+  released_ = false;
 }
 
+// Once SDL_PauseAudioDevice returns, the callback has returned and is not called again.
 void SdlAudioDevice::stop() {
   if (!device_) return;
+  releaseCallback();
   SDL_PauseAudioDevice(device_.get(), 1);
-  std::lock_guard<SdlAudioDevice> guard(*this);
+  std::lock_guard<std::mutex> guard(mutex_);
   player_ = nullptr;
 }
 
-// Runs on SDL's audio thread with the device lock held.
+bool SdlAudioDevice::soundPlays() const { return player_ != nullptr && player_->playing(); }
+
+void SdlAudioDevice::releaseCallback() {
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    released_ = true;
+  }
+  soundRequested_.notify_one();
+}
+
+// Returns whether it waited.
+bool SdlAudioDevice::waitForSound(std::unique_lock<std::mutex>& held) {
+  if (released_ || soundPlays()) return false;
+  callbackWaits_ = true;
+  soundRequested_.wait(held, [this] { return released_ || soundPlays(); });
+  callbackWaits_ = false;
+  return true;
+}
+
+// Runs on SDL's audio thread, under SDL's device lock. The buffer after a wait stays silent: the
+// handler whose first request woke the callback has then made all of its requests, so the sounds
+// it starts together start in the same frame, as they do while the device plays.
 void SdlAudioDevice::render(void* self, Uint8* stream, int bytes) {
-  const auto* device = static_cast<SdlAudioDevice*>(self);
-  if (device->player_ == nullptr) {
+  auto& device = *static_cast<SdlAudioDevice*>(self);
+  std::unique_lock<std::mutex> held(device.mutex_);
+  const bool waited = device.waitForSound(held);
+  if (waited || device.player_ == nullptr) {
     std::memset(stream, 0, static_cast<std::size_t>(bytes));
     return;
   }
-  device->player_->mix(std::span(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 2));
+  device.player_->mix(std::span(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 2));
 }
 
 }  // namespace plat

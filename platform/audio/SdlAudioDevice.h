@@ -1,9 +1,19 @@
 #pragma once
 // The SDL audio device at 44100 Hz, 16 bits, 2 channels, whose callback plays the player's mix.
+// A buffer of 1024 frames is 23.2 ms of latency, within the 25 ms the game allows.
+//
+// While no voice plays the callback waits on a condition variable, so SDL's audio thread does not
+// wake at all; the first request that makes a voice play wakes it. SDL holds its own device lock
+// around the callback, and SDL_LockAudioDevice does nothing on the audio thread, so the lock the
+// player takes is the device's own mutex, and everything that takes SDL's lock (pausing, closing)
+// first releases a waiting callback.
+//
 // When no device can be opened the game stays silent: the device says so once on the diagnostics
-// stream, its lock does nothing, and nothing throws.
+// stream, no audio thread runs, and nothing throws.
 #include <SDL.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <ostream>
 
 #include "platform/audio/SdlAudioDeviceId.h"
@@ -15,9 +25,10 @@ namespace plat {
 
 class SdlAudioDevice final : public snd::AudioLock {
  public:
-  static constexpr int kRequestedBufferFrames = 512;  // 11.6 ms at 44100 Hz
+  static constexpr int kRequestedBufferFrames = 1024;  // 23.2 ms at 44100 Hz
 
   explicit SdlAudioDevice(std::ostream& diagnostics);
+  ~SdlAudioDevice() override;
   SdlAudioDevice(const SdlAudioDevice&) = delete;
   SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
@@ -25,6 +36,7 @@ class SdlAudioDevice final : public snd::AudioLock {
   int bufferFrames() const { return bufferFrames_; }
 
   void lock() override;
+  // Wakes the waiting callback when a voice now plays.
   void unlock() override;
 
   // Starts playing the mix of `player`, which must outlive the device or be stopped first.
@@ -35,10 +47,19 @@ class SdlAudioDevice final : public snd::AudioLock {
  private:
   static void render(void* self, Uint8* stream, int bytes);
   void open(std::ostream& diagnostics);
+  bool soundPlays() const;
+  bool waitForSound(std::unique_lock<std::mutex>& held);
+  void releaseCallback();
 
   SdlAudioSubsystem subsystem_;
+  // Declared before the device so that they outlive its callback; mutex_ guards the three after
+  // the condition variable.
+  std::mutex mutex_;
+  std::condition_variable soundRequested_;
+  bool callbackWaits_ = false;
+  bool released_ = false;               // stopping or closing: the callback must not wait
+  snd::VoicePlayer* player_ = nullptr;  // not owned
   SdlAudioDeviceId device_;
-  snd::VoicePlayer* player_ = nullptr;  // not owned; read by the callback under the device lock
   int bufferFrames_ = 0;
 };
 

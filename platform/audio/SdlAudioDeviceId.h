@@ -1,5 +1,6 @@
 #pragma once
-// Owns an opened SDL audio device; closing it also ends its callback.
+// Owns an opened SDL audio device; closing it also ends its callback. Closing takes SDL's device
+// lock, so a callback that waits must be released first.
 #include <SDL.h>
 
 #include <utility>

@@ -88,6 +88,24 @@ TEST_F(RampPlayer, StopEndsTheLoopButKeepsThePosition) {
   EXPECT_EQ(render(3), (Samples{3, -3, 4, -4, 0, 0}));
 }
 
+// The device waits while this is false, so every way a voice starts or ends must show in it.
+TEST_F(Player, PlayingTellsWhetherAnyVoicePlays) {
+  attach({deviceSound(kRamp), deviceSound({5, 5})});
+  EXPECT_FALSE(player.playing());
+  player.play(0);
+  player.playLooped(1);
+  EXPECT_TRUE(player.playing());
+  player.stop(1);
+  EXPECT_TRUE(player.playing());
+  render(4);  // the single play ends in the mix
+  EXPECT_FALSE(player.playing());
+  player.playLooped(1);
+  render(100);
+  EXPECT_TRUE(player.playing());  // a loop never ends by itself
+  attach({deviceSound(kRamp)});
+  EXPECT_FALSE(player.playing());
+}
+
 TEST_F(Player, VoicesMixAndClip) {
   attach({deviceSound({30000, -30000, 1000, 5}), deviceSound({10000, -10000, 2000, 7}), deviceSound({1, 1, 1, 1})});
   player.play(0);
