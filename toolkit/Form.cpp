@@ -112,7 +112,10 @@ std::int64_t Form::advanceAnimations(std::int64_t now) {
     animatedKnown_ = true;
   }
   for (Picture* pic : animated_) {
-    if (!pic->isShown()) continue;
+    if (!pic->isShown()) {
+      pic->rest();
+      continue;
+    }
     const std::int64_t due = pic->advanceAnimation(now);
     if (due >= 0 && (next < 0 || due < next)) next = due;
   }

@@ -93,10 +93,15 @@ std::int64_t Picture::nextSeenChange(std::int64_t due) const {
   return -1;
 }
 
+void Picture::rest() { frameStart_ = -1; }
+
 // Moves to the frame due at `now`; returns the time the next frame is due.
 std::int64_t Picture::advanceFrames(std::int64_t now) {
-  if (frameStart_ < 0) frameStart_ = now;
   std::size_t before = frame_;
+  if (frameStart_ < 0) {
+    frameStart_ = now;
+    frame_ = 0;
+  }
   // A picture that was hidden for a while catches up to the frame of this moment, loops included.
   std::int64_t loop = image_->loopMs();
   if (loop > 0 && now - frameStart_ > loop) frameStart_ += (now - frameStart_) / loop * loop;

@@ -33,6 +33,9 @@ class Picture : public Control {
   // Moves to the frame due at `now`; returns the time the next frame that changes what can be
   // seen of the picture is due, or -1 for a still picture or one whose frames change nothing seen.
   std::int64_t advanceAnimation(std::int64_t now);
+  // Not shown: the animation starts over at its first frame when the picture shows again, so a
+  // picture shown by a timer's tick keeps step with that timer.
+  void rest();
 
  private:
   ImageRef image_;

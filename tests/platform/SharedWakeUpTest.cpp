@@ -92,14 +92,25 @@ TEST_F(SharedWakeUps, TimersTickAtTheirIntervalsAndEveryWakeUpServesSomethingDue
   EXPECT_EQ(std::set<std::int64_t>(wakeUps.begin(), wakeUps.end()).size(), wakeUps.size());
 }
 
-TEST_F(SharedWakeUps, TheNoiseShowsEveryFrameForItsDelay) {
-  run(1400);  // the noise phase of the first cycle
+// The noise starts at its first frame each time the title cycle shows it, so its 50 ms frames
+// share their wake-ups with the cycle's 50 ms ticks.
+TEST_F(SharedWakeUps, TheNoiseShowsEveryFrameForItsDelayInStepWithTheTitleCycle) {
+  run(11000);  // two noise phases and the start of a third
   const auto& shown = frames[h.ui().Imagenoise];
-  ASSERT_GT(shown.size(), 20u);
+  const auto& tick = ticks[h.ui().TimerOm];
+  const std::set<std::int64_t> tickTimes(tick.begin(), tick.end());
+  ASSERT_GT(shown.size(), 60u);
+  int starts = 0;
   for (std::size_t k = 1; k < shown.size(); ++k) {
+    EXPECT_TRUE(tickTimes.count(shown[k].at)) << "frame " << shown[k].frame << " at " << shown[k].at;
+    if (shown[k].frame == 0 && shown[k].at - shown[k - 1].at > 100) {
+      ++starts;  // the noise came back
+      continue;
+    }
     EXPECT_EQ(shown[k].frame, (shown[k - 1].frame + 1) % h.ui().Imagenoise->image()->frames.size()) << k;
     EXPECT_EQ(shown[k].at - shown[k - 1].at, delayOf(*h.ui().Imagenoise, shown[k - 1].frame)) << k;
   }
+  EXPECT_EQ(starts, 2);
 }
 
 // The decoration lies mostly beneath panels: frames that change nothing seen are skipped, and the
