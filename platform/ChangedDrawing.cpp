@@ -10,6 +10,7 @@ namespace {
 
 // A larger area (a screen change) mostly changes: it is drawn on the window's surface at once.
 constexpr std::int64_t kLargestCompared = 512 * 512;  // pixels
+constexpr std::int64_t kBandPixels = 16 * 1024;
 
 }  // namespace
 
@@ -32,8 +33,14 @@ std::vector<SDL_Rect> ChangedDrawing::draw(SurfaceRenderer& renderer, tk::Form& 
         sendAll || std::int64_t{r.w} * r.h > kLargestCompared ? nullptr : scratchFor(*surface, r.w, r.h);
     tk::Rect sent = r;
     if (scratch) {
-      renderer.drawPart(form, {surface->w, surface->h}, r, scratch);
-      sent = copyChanged(*scratch, *surface, r);
+      // In bands small enough to stay in the processor's cache through every pass of drawing.
+      sent = {};
+      const int bandHeight = std::max(1, static_cast<int>(kBandPixels / r.w));
+      for (int top = r.y; top < r.bottom(); top += bandHeight) {
+        const tk::Rect band{r.x, top, r.w, std::min(bandHeight, r.bottom() - top)};
+        renderer.drawPart(form, {surface->w, surface->h}, band, scratch);
+        sent = sent.unite(copyChanged(*scratch, *surface, band));
+      }
     } else {
       renderer.draw(form, surface, r);
     }

@@ -1,6 +1,7 @@
 #include "platform/SurfaceRenderer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/DeviceRects.h"
@@ -137,9 +138,15 @@ void SurfaceRenderer::fill(const tk::Rect& r, tk::Color c) {
   SDL_GetClipRect(target_, &clip);
   const tk::Rect part = r.intersect({clip.x, clip.y, clip.w, clip.h});
   if (part.empty()) return;
+  // One row of the colour, copied to every row: the library's copy moves far more per step than
+  // a loop storing one pixel at a time.
+  if (fillRow_.size() < static_cast<std::size_t>(part.w) || fillColour_ != colour) {
+    fillRow_.assign(std::max<std::size_t>(fillRow_.size(), part.w), colour);
+    fillColour_ = colour;
+  }
   auto* bytes = static_cast<std::uint8_t*>(target_->pixels) + static_cast<std::size_t>(part.y) * target_->pitch;
   for (int y = 0; y < part.h; ++y, bytes += target_->pitch)
-    std::fill_n(reinterpret_cast<Uint32*>(bytes) + part.x, part.w, colour);
+    std::memcpy(reinterpret_cast<Uint32*>(bytes) + part.x, fillRow_.data(), static_cast<std::size_t>(part.w) * 4);
 }
 
 void SurfaceRenderer::bevel(const tk::Rect& r, tk::Color topLeft, tk::Color bottomRight) {
