@@ -208,6 +208,8 @@ void SurfaceRenderer::drawPicture(const tk::Picture& p, const tk::Rect& r) {
     tk::ImageRef shown = pictures_.at(image, width, height, keyed);
     if (shown != image) return drawScaledPicture(p, r, shown);
   }
+  const bool ownSize = !p.stretch() || (r.w == image->width && r.h == image->height);
+  if (ownSize && !keyed && blendPixels(p.pixels(), image->width, image->height, {r.x, r.y})) return;
   SDL_Surface* s = pixelSurface(p.pixels(), image->width, image->height, keyed);
   if (!s) return;
   SDL_Rect dst{r.x, r.y, image->width, image->height};
@@ -260,10 +262,57 @@ void SurfaceRenderer::drawScaledPicture(const tk::Picture& p, const tk::Rect& r,
   if (shown->frames.empty()) return;
   const std::size_t frame = std::min(p.frame(), shown->frames.size() - 1);
   const std::uint32_t* pixels = shown->layered ? layeredPixels(p, *shown, frame) : shown->frames[frame].pixels.data();
+  if (blendPixels(pixels, shown->width, shown->height, {r.x, r.y})) return;
   SDL_Surface* s = pixelSurface(pixels, shown->width, shown->height, false);
   if (!s) return;
   SDL_Rect dst{r.x, r.y, shown->width, shown->height};
   SDL_BlitSurface(s, nullptr, target_, &dst);
+}
+
+namespace {
+
+// A pixel of a picture over one of the target, as SDL blends them: red and blue at once, then
+// green, each by alpha / 256.
+std::uint32_t blended(std::uint32_t s, std::uint32_t d) {
+  const std::uint32_t alpha = s >> 24;
+  std::uint32_t rb = d & 0xff00ff;
+  rb = (rb + (((s & 0xff00ff) - rb) * alpha >> 8)) & 0xff00ff;
+  std::uint32_t g = d & 0xff00;
+  g = (g + (((s & 0xff00) - g) * alpha >> 8)) & 0xff00;
+  const std::uint32_t a = alpha + ((d >> 24) * (alpha ^ 0xff) >> 8);
+  return rb | g | (a << 24);
+}
+
+}  // namespace
+
+// Puts a picture's pixels (ARGB) with their top-left corner at `at`, within the clip: opaque runs
+// are copied whole, clear pixels left out, the others blended. Returns false, drawing nothing,
+// where the target does not hold its pixels as the picture does.
+bool SurfaceRenderer::blendPixels(const std::uint32_t* pixels, int width, int height, tk::Point at) {
+  const Uint32 format = target_->format->format;
+  if ((format != SDL_PIXELFORMAT_XRGB8888 && format != SDL_PIXELFORMAT_ARGB8888) || SDL_MUSTLOCK(target_)) return false;
+  SDL_Rect clip;
+  SDL_GetClipRect(target_, &clip);
+  const tk::Rect part = tk::Rect{at.x, at.y, width, height}.intersect({clip.x, clip.y, clip.w, clip.h});
+  for (int y = part.y; y < part.bottom(); ++y) {
+    const std::uint32_t* src = pixels + static_cast<std::size_t>(y - at.y) * width + (part.x - at.x);
+    auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
+                                                 static_cast<std::size_t>(y) * target_->pitch) +
+                part.x;
+    for (int x = 0; x < part.w;) {
+      const std::uint32_t alpha = src[x] >> 24;
+      if (alpha == 0xff) {
+        int end = x + 1;
+        while (end < part.w && (src[end] >> 24) == 0xff) ++end;
+        std::memcpy(dst + x, src + x, static_cast<std::size_t>(end - x) * 4);
+        x = end;
+        continue;
+      }
+      if (alpha != 0) dst[x] = blended(src[x], dst[x]);
+      ++x;
+    }
+  }
+  return true;
 }
 
 const std::uint32_t* SurfaceRenderer::layeredPixels(const tk::Picture& p, const tk::Image& shown, std::size_t frame) {

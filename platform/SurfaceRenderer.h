@@ -53,6 +53,7 @@ class SurfaceRenderer {
   void drawPanel(const tk::Panel& p, const tk::Rect& r);
   void drawPicture(const tk::Picture& p, const tk::Rect& r);
   void drawScaledPicture(const tk::Picture& p, const tk::Rect& r, const tk::ImageRef& shown);
+  bool blendPixels(const std::uint32_t* pixels, int width, int height, tk::Point at);
   void drawStretched(SDL_Surface* picture, const std::uint32_t* pixels, int width, int height, const tk::Rect& to);
   void drawLabel(const tk::Label& l, const tk::Rect& r);
   void drawEditField(const tk::EditField& e, const tk::Rect& r);
