@@ -283,11 +283,17 @@ std::uint32_t blended(std::uint32_t s, std::uint32_t d) {
   return rb | g | (a << 24);
 }
 
+std::uint32_t over(std::uint32_t s, std::uint32_t d) {
+  const std::uint32_t alpha = s >> 24;
+  if (alpha == 0xff) return s;
+  return alpha == 0 ? d : blended(s, d);
+}
+
 }  // namespace
 
-// Puts a picture's pixels (ARGB) with their top-left corner at `at`, within the clip: opaque runs
-// are copied whole, clear pixels left out, the others blended. Returns false, drawing nothing,
-// where the target does not hold its pixels as the picture does.
+// Puts a picture's pixels (ARGB) with their top-left corner at `at`, within the clip: eight at a
+// time where all are opaque (copied) or all clear (left out), the others blended one by one.
+// Returns false, drawing nothing, where the target does not hold its pixels as the picture does.
 bool SurfaceRenderer::blendPixels(const std::uint32_t* pixels, int width, int height, tk::Point at) {
   const Uint32 format = target_->format->format;
   if ((format != SDL_PIXELFORMAT_XRGB8888 && format != SDL_PIXELFORMAT_ARGB8888) || SDL_MUSTLOCK(target_)) return false;
@@ -299,18 +305,21 @@ bool SurfaceRenderer::blendPixels(const std::uint32_t* pixels, int width, int he
     auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
                                                  static_cast<std::size_t>(y) * target_->pitch) +
                 part.x;
-    for (int x = 0; x < part.w;) {
-      const std::uint32_t alpha = src[x] >> 24;
-      if (alpha == 0xff) {
-        int end = x + 1;
-        while (end < part.w && (src[end] >> 24) == 0xff) ++end;
-        std::memcpy(dst + x, src + x, static_cast<std::size_t>(end - x) * 4);
-        x = end;
-        continue;
+    constexpr int kStep = 8;  // pixels looked at together: all opaque, all clear, or one by one
+    int x = 0;
+    for (; x + kStep <= part.w; x += kStep) {
+      std::uint32_t all = 0xffffffff, any = 0;
+      for (int k = 0; k < kStep; ++k) {
+        all &= src[x + k];
+        any |= src[x + k];
       }
-      if (alpha != 0) dst[x] = blended(src[x], dst[x]);
-      ++x;
+      if ((all >> 24) == 0xff) {
+        std::memcpy(dst + x, src + x, kStep * 4);
+      } else if ((any >> 24) != 0) {
+        for (int k = x; k < x + kStep; ++k) dst[k] = over(src[k], dst[k]);
+      }
     }
+    for (; x < part.w; ++x) dst[x] = over(src[x], dst[x]);
   }
   return true;
 }
