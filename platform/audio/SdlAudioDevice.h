@@ -1,6 +1,7 @@
 #pragma once
 // The SDL audio device at 44100 Hz, 16 bits, 2 channels, whose callback plays the player's mix.
-// A buffer of 1024 frames is 23.2 ms of latency, within the 25 ms the game allows.
+// A buffer of 512 frames is 11.6 ms of latency; a sound that starts after a silence waits one
+// buffer more (see render), 23.2 ms in all, within the 25 ms the game allows.
 //
 // While no voice plays the callback waits on a condition variable, so SDL's audio thread does not
 // wake at all; the first request that makes a voice play wakes it. SDL holds its own device lock
@@ -25,7 +26,7 @@ namespace plat {
 
 class SdlAudioDevice final : public snd::AudioLock {
  public:
-  static constexpr int kRequestedBufferFrames = 1024;  // 23.2 ms at 44100 Hz
+  static constexpr int kRequestedBufferFrames = 512;  // 11.6 ms at 44100 Hz
 
   explicit SdlAudioDevice(std::ostream& diagnostics);
   ~SdlAudioDevice() override;
