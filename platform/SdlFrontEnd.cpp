@@ -261,6 +261,7 @@ void SdlFrontEnd::handleQueuedEvents(const std::function<bool()>& goOn) {
 void SdlFrontEnd::pass(const std::function<bool()>& goOn, bool modal) {
   handleQueuedEvents(goOn);
   nextWakeUp_ = modal ? app_.animateWindows() : app_.serveWakeUp();
+  if (afterHandlers_) afterHandlers_();
   syncWindows();
   present();
   updateCursor();
@@ -286,6 +287,7 @@ void SdlFrontEnd::runWhile(const std::function<bool()>& open) {
 
 void SdlFrontEnd::run() {
   app_.start();
+  if (afterHandlers_) afterHandlers_();
   syncWindows();
   present();
   const auto goOn = [&] { return !app_.terminated(); };

@@ -33,6 +33,8 @@ class SdlFrontEnd final : public tk::ModalLoop {
   void run();
   void showWindows() override;
   void runWhile(const std::function<bool()>& open) override;
+  // Runs after each pass of the handlers (input, timers), before drawing.
+  void setAfterHandlers(std::function<void()> f) { afterHandlers_ = std::move(f); }
 
  private:
   struct Native {
@@ -81,6 +83,7 @@ class SdlFrontEnd final : public tk::ModalLoop {
   SdlFrontEndReport report_;
   ChangedDrawing changedDrawing_;
   EventWait eventWait_;
+  std::function<void()> afterHandlers_;
 };
 
 }  // namespace plat

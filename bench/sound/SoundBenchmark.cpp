@@ -19,7 +19,7 @@ class NoLock final : public snd::AudioLock {
   void unlock() override {}
 };
 
-constexpr std::size_t kCallbackFrames = 512;  // what the audio device asks for at a time
+constexpr std::size_t kCallbackFrames = 1024;  // what the audio device asks for at a time
 
 void mixOneSecondLoops(benchmark::State& state, const std::vector<int>& sounds) {
   NoLock lock;

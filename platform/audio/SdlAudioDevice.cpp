@@ -32,8 +32,22 @@ void SdlAudioDevice::open(std::ostream& diagnostics) {
 void SdlAudioDevice::lock() { mutex_.lock(); }
 
 void SdlAudioDevice::unlock() {
-  const bool wake = callbackWaits_ && soundPlays();
+  const bool wake = !holdsRequests_ && callbackWaits_ && soundPlays();
   mutex_.unlock();
+  if (wake) soundRequested_.notify_one();
+}
+
+void SdlAudioDevice::holdRequestsUntilDelivered() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  holdsRequests_ = true;
+}
+
+void SdlAudioDevice::deliverRequests() {
+  bool wake = false;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    wake = callbackWaits_ && soundPlays();
+  }
   if (wake) soundRequested_.notify_one();
 }
 
@@ -66,23 +80,19 @@ void SdlAudioDevice::releaseCallback() {
   soundRequested_.notify_one();
 }
 
-// Returns whether it waited.
-bool SdlAudioDevice::waitForSound(std::unique_lock<std::mutex>& held) {
-  if (released_ || soundPlays()) return false;
+void SdlAudioDevice::waitForSound(std::unique_lock<std::mutex>& held) {
+  if (released_ || soundPlays()) return;
   callbackWaits_ = true;
   soundRequested_.wait(held, [this] { return released_ || soundPlays(); });
   callbackWaits_ = false;
-  return true;
 }
 
-// Runs on SDL's audio thread, under SDL's device lock. The buffer after a wait stays silent: the
-// handler whose first request woke the callback has then made all of its requests, so the sounds
-// it starts together start in the same frame, as they do while the device plays.
+// Runs on SDL's audio thread, under SDL's device lock.
 void SdlAudioDevice::render(void* self, Uint8* stream, int bytes) {
   auto& device = *static_cast<SdlAudioDevice*>(self);
   std::unique_lock<std::mutex> held(device.mutex_);
-  const bool waited = device.waitForSound(held);
-  if (waited || device.player_ == nullptr) {
+  device.waitForSound(held);
+  if (device.player_ == nullptr || device.released_) {
     std::memset(stream, 0, static_cast<std::size_t>(bytes));
     return;
   }

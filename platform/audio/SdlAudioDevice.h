@@ -1,7 +1,6 @@
 #pragma once
 // The SDL audio device at 44100 Hz, 16 bits, 2 channels, whose callback plays the player's mix.
-// A buffer of 512 frames is 11.6 ms of latency; a sound that starts after a silence waits one
-// buffer more (see render), 23.2 ms in all, within the 25 ms the game allows.
+// A buffer of 1024 frames is 23.2 ms of latency, within the 25 ms the game allows.
 //
 // While no voice plays the callback waits on a condition variable, so SDL's audio thread does not
 // wake at all; the first request that makes a voice play wakes it. SDL holds its own device lock
@@ -26,7 +25,7 @@ namespace plat {
 
 class SdlAudioDevice final : public snd::AudioLock {
  public:
-  static constexpr int kRequestedBufferFrames = 512;  // 11.6 ms at 44100 Hz
+  static constexpr int kRequestedBufferFrames = 1024;  // 23.2 ms at 44100 Hz
 
   explicit SdlAudioDevice(std::ostream& diagnostics);
   ~SdlAudioDevice() override;
@@ -37,8 +36,13 @@ class SdlAudioDevice final : public snd::AudioLock {
   int bufferFrames() const { return bufferFrames_; }
 
   void lock() override;
-  // Wakes the waiting callback when a voice now plays.
+  // Wakes the waiting callback when a voice now plays, unless requests are held.
   void unlock() override;
+  // From now on a request wakes the waiting callback only when delivered. The game delivers once
+  // its handlers have run, so the sounds one handler starts together start in the same frame:
+  // woken by the first, the callback could mix before the others.
+  void holdRequestsUntilDelivered();
+  void deliverRequests();
 
   // Starts playing the mix of `player`, which must outlive the device or be stopped first.
   void start(snd::VoicePlayer& player);
@@ -49,7 +53,7 @@ class SdlAudioDevice final : public snd::AudioLock {
   static void render(void* self, Uint8* stream, int bytes);
   void open(std::ostream& diagnostics);
   bool soundPlays() const;
-  bool waitForSound(std::unique_lock<std::mutex>& held);
+  void waitForSound(std::unique_lock<std::mutex>& held);
   void releaseCallback();
 
   SdlAudioSubsystem subsystem_;
@@ -58,7 +62,8 @@ class SdlAudioDevice final : public snd::AudioLock {
   std::mutex mutex_;
   std::condition_variable soundRequested_;
   bool callbackWaits_ = false;
-  bool released_ = false;               // stopping or closing: the callback must not wait
+  bool released_ = false;  // stopping or closing: the callback must not wait
+  bool holdsRequests_ = false;
   snd::VoicePlayer* player_ = nullptr;  // not owned
   SdlAudioDeviceId device_;
   int bufferFrames_ = 0;

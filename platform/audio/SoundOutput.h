@@ -18,6 +18,8 @@ class SoundOutput {
   snd::VoicePlayer& player() { return player_; }
   bool audible() const { return device_.isOpen(); }
   int bufferFrames() const { return device_.bufferFrames(); }
+  void holdRequestsUntilDelivered() { device_.holdRequestsUntilDelivered(); }
+  void deliverRequests() { device_.deliverRequests(); }
 
  private:
   SdlAudioDevice device_;

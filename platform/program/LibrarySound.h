@@ -17,10 +17,17 @@ class LibrarySound final : public app::SoundComponents {
   // over the sounds that did not change instead of holding them twice.
   void AttachLibrary() override { output().player().attach(library_); }
   snd::SoundPlayer& player() override { return output().player(); }
+  // The requests the handlers made reach the audio device together.
+  void deliverRequests() {
+    if (output_) output_->deliverRequests();
+  }
 
  private:
   plat::SoundOutput& output() {
-    if (!output_) output_.emplace();
+    if (!output_) {
+      output_.emplace();
+      output_->holdRequestsUntilDelivered();
+    }
     return *output_;
   }
   snd::SoundLibrary library_;

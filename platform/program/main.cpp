@@ -87,6 +87,7 @@ int main(int, char**) {
       program.application().screenSize = scale.logicalSize({screen.w, screen.h});
       program.application().setTextMetrics(fonts);
       plat::SdlFrontEnd frontEnd(program.application(), fonts, scaled, {screen.w, screen.h}, pictures("Icon"));
+      frontEnd.setAfterHandlers([&sound] { sound.deliverRequests(); });
       const auto boxes = errors.attach(program.application(), frontEnd);
       try {
         frontEnd.run();

@@ -119,7 +119,7 @@ TEST_F(DiskDevice, PlaysTheMixOfThePlayer) {
   ASSERT_TRUE(output->audible()) << diagnostics.str();
   EXPECT_EQ(diagnostics.str(), "");
   EXPECT_GT(output->bufferFrames(), 0);
-  EXPECT_LE(output->bufferFrames(), 512);  // with the silence before a sound, 23.2 ms at most
+  EXPECT_LE(output->bufferFrames(), 1024);  // 23.2 ms
 
   output->player().attach(libraryOf({deviceSound({1, 1}), deviceSound(phrase())}));
   output->player().replay(1);
