@@ -9,31 +9,20 @@
 #include <filesystem>
 
 #include "platform/ChangedDrawing.h"
-#include "platform/EmbeddedPictures.h"
-#include "platform/FontBook.h"
 #include "platform/PngFile.h"
-#include "platform/ScaledPictures.h"
-#include "tests/support/ProgramHarness.h"
+#include "tests/platform/ScaledProgram.h"
 
 namespace {
-
-using plat::ScreenScale;
-using testing_support::ProgramHarness;
 
 struct Screen {
   int width, height;
 };
 
-class ChangedDrawing : public ::testing::TestWithParam<Screen> {
+class ChangedDrawing : public ::testing::TestWithParam<Screen>, protected testing_support::ScaledProgram {
  protected:
+  ChangedDrawing() : ScaledProgram(GetParam().width, GetParam().height, 7) {}
+
   const Screen size = GetParam();
-  const ScreenScale scale = ScreenScale::forScreen(size.width, size.height);
-  const tk::Point logical = scale.logicalSize({size.width, size.height});
-  plat::EmbeddedPictures pictures;
-  plat::FontBook fonts;
-  plat::ScaledPictures scaled{scale};
-  std::unique_ptr<plat::SurfaceRenderer> renderer;
-  ProgramHarness h{7, logical.x, logical.y};
   plat::ChangedDrawing drawing;
   plat::SurfacePtr drawn = surface(), screen = surface(), whole = surface();
   std::int64_t sentPixels = 0;
@@ -43,15 +32,6 @@ class ChangedDrawing : public ::testing::TestWithParam<Screen> {
   }
 
   void SetUp() override {
-    fonts.setScale(scale);
-    scaled.prepare([this](std::string_view s) { return pictures(s); }, plat::windowPictureUses());
-    renderer = std::make_unique<plat::SurfaceRenderer>(fonts, scaled);
-    h.program.reset();
-    h.program = std::make_unique<app::Program>(app::ProgramServices{
-        h.clock, h.errors, h.sound, h.random, [this](std::string_view s) { return pictures(s); }, h.dir});
-    h.application().screenSize = logical;
-    h.application().setTextMetrics(fonts);
-    h.startToTitle();
     h.main().invalidateAll();
     send(true);
   }

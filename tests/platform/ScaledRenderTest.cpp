@@ -13,7 +13,7 @@
 #include "platform/PngFile.h"
 #include "platform/ScaledPictures.h"
 #include "platform/SurfaceRenderer.h"
-#include "tests/support/ProgramHarness.h"
+#include "tests/platform/ScaledProgram.h"
 
 namespace {
 
@@ -24,30 +24,14 @@ struct Screen {
   int width, height;
 };
 
-class ScaledRender : public ::testing::TestWithParam<Screen> {
+class ScaledRender : public ::testing::TestWithParam<Screen>, protected testing_support::ScaledProgram {
  protected:
+  ScaledRender() : ScaledProgram(GetParam().width, GetParam().height, 5) {}
+
   const Screen screen = GetParam();
-  const ScreenScale scale = ScreenScale::forScreen(screen.width, screen.height);
-  const tk::Point logical = scale.logicalSize({screen.width, screen.height});
-  plat::EmbeddedPictures pictures;
-  plat::FontBook fonts;
-  plat::ScaledPictures scaled{scale};
-  std::unique_ptr<plat::SurfaceRenderer> renderer;
-  ProgramHarness h{5, logical.x, logical.y};
   plat::SurfacePtr surface{
       SDL_CreateRGBSurfaceWithFormat(0, screen.width, screen.height, 32, SDL_PIXELFORMAT_XRGB8888)};
 
-  void SetUp() override {
-    fonts.setScale(scale);
-    scaled.prepare([this](std::string_view s) { return pictures(s); }, plat::windowPictureUses());
-    renderer = std::make_unique<plat::SurfaceRenderer>(fonts, scaled);
-    h.program.reset();
-    h.program = std::make_unique<app::Program>(app::ProgramServices{
-        h.clock, h.errors, h.sound, h.random, [this](std::string_view s) { return pictures(s); }, h.dir});
-    h.application().screenSize = logical;
-    h.application().setTextMetrics(fonts);
-    h.startToTitle();
-  }
   void TearDown() override {
     if (HasFailure() || std::getenv("ZANDREVO_KEEP_SCREENS")) {
       std::filesystem::create_directories("test-artifacts");
