@@ -6,12 +6,17 @@
 # per second there (the game's own count) and its threads' context switches per second (the
 # kernel's count); the time from a click to its picture update; the drawing time of the largest
 # (whole-window) update; CPU and context switches on the board with nothing moving; peak resident
-# memory. Every figure is the median of RUNS runs.
+# memory; last, the floor: CPU of a program that only wakes and sends as often and as much as the
+# game did on the title screen (bench/process/WakeUpFloor.cpp), with the X server, under a fresh
+# Xvfb of the same size. Every figure is the median of RUNS runs.
 # Usage: measure_process.sh GAME SOUND_LIBRARY [RUNS]
 #   SCREENS="1024x768 ..." picks the sizes; AUDIO=dummy (default) gives the game SDL's dummy sound
-#   device, which plays like a real one; AUDIO=none gives it none.
+#   device, which plays like a real one; AUDIO=none gives it none. FLOOR names the floor program
+#   (default: zandrevo_wakeup_floor in the game's build tree).
 set -euo pipefail
 game=$(realpath "$1") library=$(realpath "$2") runs=${3:-3}
+floor=$(realpath "${FLOOR:-$(dirname "$game")/../bench/process/zandrevo_wakeup_floor}")
+[ -x "$floor" ] || { echo "measure_process.sh: no floor program at $floor (build it: ninja zandrevo_wakeup_floor)" >&2; exit 1; }
 screens=${SCREENS:-"1024x768 1920x1080 3840x2160"}
 sample_s=${SAMPLE_SECONDS:-10}
 audio_driver=${AUDIO:-dummy}
@@ -63,17 +68,36 @@ sample() {
 # `device` puts a design place (>= 0) on the screen.
 device() { echo $((($1 * num + den - 1) / den)); }
 
-one_run() {  # prints the 15 columns of the table but the first
+start_xvfb() {
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  until [ -s "$work/display" ]; do sleep 0.05; done
+  export DISPLAY=":$(cat "$work/display")"
+}
+
+# CPU % of the floor program with the X server, given the title screen's sample.
+floor_sample() {
+  local screen=$1 wakes updates pixels per_update sound=1 cpu
+  read -r _ _ _ _ wakes updates pixels _ <<<"$2"
+  per_update=$(awk -v p="$pixels" -v u="$updates" 'BEGIN { printf "%d", u > 0 ? p / u : 1 }')
+  [ "$audio_driver" = no-such-device ] && sound=0
+  start_xvfb "$screen"
+  "$floor" "$wakes" "$updates" "$((per_update > 0 ? per_update : 1))" "$sound" 2>"$work/stderr" &
+  game_pid=$!
+  sleep 1.5
+  read -r cpu _ <<<"$(sample)"
+  cleanup
+  echo "$cpu"
+}
+
+one_run() {  # prints the 16 columns of the table but the first
   local screen=$1 W H start shown title board clicked sent_after frame_ns rss
   read -r W H <<<"${screen/x/ }"
   if ((W * 768 <= H * 1024)); then num=$W den=1024; else num=$H den=768; fi
   ((num >= den && num * 4 < den * 5)) && num=1 den=1
   local board_x=$((W * den / num / 2 - 500)) board_y=$((H * den / num / 2 - 276 + 20))
-  rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  until [ -s "$work/display" ]; do sleep 0.05; done
-  export DISPLAY=":$(cat "$work/display")"
+  start_xvfb "$screen"
   start=$(now_ns)
   (cd "$work" && ZANDREVO_REPORT_FIRST_FRAME=1 ZANDREVO_REPORT_DRAWING=1 SDL_AUDIODRIVER="$audio_driver" \
     exec "$game" 2>"$work/stderr") &
@@ -98,21 +122,23 @@ one_run() {  # prints the 15 columns of the table but the first
   rss=$(awk '/VmHWM/ {print $2}' "/proc/$game_pid/status")
   cleanup
   read -r b_cpu _ _ _ b_wake _ _ b_switch <<<"$board"
+  local least
+  least=$(floor_sample "$screen" "$title")
   awk -v f=$(((shown - start) / 1000)) -v t="$title" -v c=$((sent_after - clicked)) -v fr="$frame_ns" \
-    -v bc="$b_cpu" -v bw="$b_wake" -v bs="$b_switch" -v r="$rss" \
-    'BEGIN { printf "%.1f %s %.2f %.2f %s %s %s %.1f\n", f / 1000, t, c / 1e6, fr / 1e6, bc, bw, bs, r / 1024 }'
+    -v bc="$b_cpu" -v bw="$b_wake" -v bs="$b_switch" -v r="$rss" -v fl="$least" \
+    'BEGIN { printf "%.1f %s %.2f %.2f %s %s %s %.1f %s\n", f / 1000, t, c / 1e6, fr / 1e6, bc, bw, bs, r / 1024, fl }'
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 header="screen first_pixels_ms title_cpu_% ui_% audio_% X_% wakeups/s updates/s pixels/s switches/s"
-header+=" click_to_screen_ms full_frame_ms board_cpu_% board_wakeups/s board_switches/s peak_rss_MB"
+header+=" click_to_screen_ms full_frame_ms board_cpu_% board_wakeups/s board_switches/s peak_rss_MB floor_%"
 rows=()
 for screen in $screens; do
   : >"$work/runs"
   for ((i = 0; i < runs; i++)); do one_run "$screen" >>"$work/runs"; done
   row=$screen
-  for col in $(seq 1 15); do row+=" $(awk -v c="$col" '{print $c}' "$work/runs" | median)"; done
+  for col in $(seq 1 16); do row+=" $(awk -v c="$col" '{print $c}' "$work/runs" | median)"; done
   rows+=("$row")
 done
 echo "medians of $runs runs, $sample_s s samples, audio: ${AUDIO:-dummy}"
