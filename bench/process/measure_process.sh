@@ -80,7 +80,7 @@ start_xvfb() {
 floor_sample() {
   local screen=$1 wakes updates pixels per_update sound=1 cpu
   read -r _ _ _ _ wakes updates pixels _ <<<"$2"
-  per_update=$(awk -v p="$pixels" -v u="$updates" 'BEGIN { printf "%d", u > 0 ? p / u : 1 }')
+  per_update=$(awk -v p="$pixels" -v u="$updates" 'BEGIN { printf "%d", (u > 0 ? p / u : 1) }')
   [ "$audio_driver" = no-such-device ] && sound=0
   start_xvfb "$screen"
   "$floor" "$wakes" "$updates" "$((per_update > 0 ? per_update : 1))" "$sound" 2>"$work/stderr" &
