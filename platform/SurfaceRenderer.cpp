@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/DeviceRects.h"
+#include "platform/PixelBlend.h"
 #include "toolkit/EditField.h"
 #include "toolkit/Label.h"
 #include "toolkit/ListBox.h"
@@ -269,30 +270,7 @@ void SurfaceRenderer::drawScaledPicture(const tk::Picture& p, const tk::Rect& r,
   SDL_BlitSurface(s, nullptr, target_, &dst);
 }
 
-namespace {
-
-// A pixel of a picture over one of the target, as SDL blends them: red and blue at once, then
-// green, each by alpha / 256.
-std::uint32_t blended(std::uint32_t s, std::uint32_t d) {
-  const std::uint32_t alpha = s >> 24;
-  std::uint32_t rb = d & 0xff00ff;
-  rb = (rb + (((s & 0xff00ff) - rb) * alpha >> 8)) & 0xff00ff;
-  std::uint32_t g = d & 0xff00;
-  g = (g + (((s & 0xff00) - g) * alpha >> 8)) & 0xff00;
-  const std::uint32_t a = alpha + ((d >> 24) * (alpha ^ 0xff) >> 8);
-  return rb | g | (a << 24);
-}
-
-std::uint32_t over(std::uint32_t s, std::uint32_t d) {
-  const std::uint32_t alpha = s >> 24;
-  if (alpha == 0xff) return s;
-  return alpha == 0 ? d : blended(s, d);
-}
-
-}  // namespace
-
-// Puts a picture's pixels (ARGB) with their top-left corner at `at`, within the clip: eight at a
-// time where all are opaque (copied) or all clear (left out), the others blended one by one.
+// Puts a picture's pixels (ARGB) with their top-left corner at `at`, within the clip.
 // Returns false, drawing nothing, where the target does not hold its pixels as the picture does.
 bool SurfaceRenderer::blendPixels(const std::uint32_t* pixels, int width, int height, tk::Point at) {
   const Uint32 format = target_->format->format;
@@ -305,21 +283,7 @@ bool SurfaceRenderer::blendPixels(const std::uint32_t* pixels, int width, int he
     auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
                                                  static_cast<std::size_t>(y) * target_->pitch) +
                 part.x;
-    constexpr int kStep = 8;  // pixels looked at together: all opaque, all clear, or one by one
-    int x = 0;
-    for (; x + kStep <= part.w; x += kStep) {
-      std::uint32_t all = 0xffffffff, any = 0;
-      for (int k = 0; k < kStep; ++k) {
-        all &= src[x + k];
-        any |= src[x + k];
-      }
-      if ((all >> 24) == 0xff) {
-        std::memcpy(dst + x, src + x, kStep * 4);
-      } else if ((any >> 24) != 0) {
-        for (int k = x; k < x + kStep; ++k) dst[k] = over(src[k], dst[k]);
-      }
-    }
-    for (; x < part.w; ++x) dst[x] = over(src[x], dst[x]);
+    rowOver(src, dst, part.w);
   }
   return true;
 }
