@@ -6,9 +6,10 @@
 # per second there (the game's own count) and its threads' context switches per second (the
 # kernel's count); the time from a click to its picture update; the drawing time of the largest
 # (whole-window) update; CPU and context switches on the board with nothing moving; peak resident
-# memory; last, the floor: CPU of a program that only wakes and sends as often and as much as the
-# game did on the title screen (bench/process/WakeUpFloor.cpp), with the X server, under a fresh
-# Xvfb of the same size. Every figure is the median of RUNS runs.
+# memory; last, the floors: CPU of a program that only wakes and sends as often and as much as the
+# game did on the title screen, and then on the board (bench/process/WakeUpFloor.cpp), with the X
+# server, under a fresh Xvfb of the same size, with a sound thread where the game had a device.
+# Every figure is the median of RUNS runs.
 # Usage: measure_process.sh GAME SOUND_LIBRARY [RUNS]
 #   SCREENS="1024x768 ..." picks the sizes; AUDIO=dummy (default) gives the game SDL's dummy sound
 #   device, which plays like a real one; AUDIO=none gives it none. FLOOR names the floor program
@@ -76,7 +77,7 @@ start_xvfb() {
   export DISPLAY=":$(cat "$work/display")"
 }
 
-# CPU % of the floor program with the X server, given the title screen's sample.
+# CPU % of the floor program with the X server, given a sample of the game.
 floor_sample() {
   local screen=$1 wakes updates pixels per_update sound=1 cpu
   read -r _ _ _ _ wakes updates pixels _ <<<"$2"
@@ -91,7 +92,7 @@ floor_sample() {
   echo "$cpu"
 }
 
-one_run() {  # prints the 16 columns of the table but the first
+one_run() {  # prints the 17 columns of the table but the first
   local screen=$1 W H start shown title board clicked sent_after frame_ns rss
   read -r W H <<<"${screen/x/ }"
   if ((W * 768 <= H * 1024)); then num=$W den=1024; else num=$H den=768; fi
@@ -122,23 +123,25 @@ one_run() {  # prints the 16 columns of the table but the first
   rss=$(awk '/VmHWM/ {print $2}' "/proc/$game_pid/status")
   cleanup
   read -r b_cpu _ _ _ b_wake _ _ b_switch <<<"$board"
-  local least
+  local least board_least
   least=$(floor_sample "$screen" "$title")
+  board_least=$(floor_sample "$screen" "$board")
   awk -v f=$(((shown - start) / 1000)) -v t="$title" -v c=$((sent_after - clicked)) -v fr="$frame_ns" \
-    -v bc="$b_cpu" -v bw="$b_wake" -v bs="$b_switch" -v r="$rss" -v fl="$least" \
-    'BEGIN { printf "%.1f %s %.2f %.2f %s %s %s %.1f %s\n", f / 1000, t, c / 1e6, fr / 1e6, bc, bw, bs, r / 1024, fl }'
+    -v bc="$b_cpu" -v bw="$b_wake" -v bs="$b_switch" -v r="$rss" -v fl="$least" -v bf="$board_least" \
+    'BEGIN { printf "%.1f %s %.2f %.2f %s %s %s %.1f %s %s\n", f / 1000, t, c / 1e6, fr / 1e6, bc, bw, bs, r / 1024, fl, bf }'
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 header="screen first_pixels_ms title_cpu_% ui_% audio_% X_% wakeups/s updates/s pixels/s switches/s"
 header+=" click_to_screen_ms full_frame_ms board_cpu_% board_wakeups/s board_switches/s peak_rss_MB floor_%"
+header+=" board_floor_%"
 rows=()
 for screen in $screens; do
   : >"$work/runs"
   for ((i = 0; i < runs; i++)); do one_run "$screen" >>"$work/runs"; done
   row=$screen
-  for col in $(seq 1 16); do row+=" $(awk -v c="$col" '{print $c}' "$work/runs" | median)"; done
+  for col in $(seq 1 17); do row+=" $(awk -v c="$col" '{print $c}' "$work/runs" | median)"; done
   rows+=("$row")
 done
 echo "medians of $runs runs, $sample_s s samples, audio: ${AUDIO:-dummy}"
