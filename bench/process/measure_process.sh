@@ -88,6 +88,11 @@ floor_sample() {
   game_pid=$!
   sleep 1.5
   read -r cpu _ <<<"$(sample)"
+  if ! kill -0 "$game_pid" 2>/dev/null; then  # it ended: its figure would be a dead process's
+    echo "measure_process.sh: the floor program stopped: $(cat "$work/stderr")" >&2
+    cleanup
+    exit 1
+  fi
   cleanup
   echo "$cpu"
 }
