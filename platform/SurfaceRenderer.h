@@ -84,9 +84,9 @@ class SurfaceRenderer {
   };
   std::map<std::pair<const tk::Picture*, const tk::Image*>, Canvas> canvases_;
   std::vector<std::uint32_t> stretched_;  // the part of a stretched picture being drawn
-  std::vector<int> columns_;
-  std::vector<std::uint32_t> fillRow_;  // a row of fillColour_
-  std::uint32_t fillColour_ = 0;        // and the picture's column for each of its columns
+  std::vector<int> columns_;              // and the picture's column for each of its columns
+  std::vector<std::uint32_t> fillRow_;    // a row of fillColour_
+  std::uint32_t fillColour_ = 0;
 };
 
 }  // namespace plat

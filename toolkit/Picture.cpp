@@ -102,7 +102,8 @@ std::int64_t Picture::advanceFrames(std::int64_t now) {
     frameStart_ = now;
     frame_ = 0;
   }
-  // A picture that was hidden for a while catches up to the frame of this moment, loops included.
+  // A picture not advanced for a while (its window hidden) catches up to the frame of this moment,
+  // loops included; a picture hidden itself rests and starts over when shown.
   std::int64_t loop = image_->loopMs();
   if (loop > 0 && now - frameStart_ > loop) frameStart_ += (now - frameStart_) / loop * loop;
   for (;;) {
