@@ -28,6 +28,15 @@ void Application::start() {
   if (primary_) primary_->showWindow();
 }
 
+void Application::setScreenSize(Point size) {
+  screenSize = size;
+  for (const auto& f : forms_) {
+    if (!f->shown()) continue;
+    if (f->maximized) f->resize(size.x, size.y);
+    if (f->centred) f->position = {(size.x - f->width()) / 2, (size.y - f->height()) / 2};
+  }
+}
+
 void Application::runModal(std::unique_ptr<Form> box, ModalLoop& loop) {
   loop.showWindows();
   Form& ref = *box;

@@ -25,6 +25,9 @@ class Application {
   std::string title;
   // The size of the screen the windows open on; maximised windows take it, centred ones sit in its middle.
   Point screenSize{1024, 768};
+  // The screen the windows are shown on changed its size: shown maximised windows take the new size
+  // at once (running their resize handlers), shown centred ones move to its middle.
+  void setScreenSize(Point size);
 
   // Makes a window: builds it, then runs its create event. The first window made is the primary one.
   template <class T, class... Args>
