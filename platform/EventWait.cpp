@@ -39,11 +39,13 @@ void EventWait::wait(int timeoutMs) {
   }
   XFlush(display_);  // what SDL asked of the server goes out before the game sleeps
   if (queued()) return read();
-  pollfd connection{connection_, POLLIN, 0};
-  const int ready = poll(&connection, 1, timeoutMs);
+  pollfd connections[2] = {{connection_, POLLIN, 0}, {other_, POLLIN, 0}};
+  const int ready = poll(connections, other_ < 0 ? 1 : 2, timeoutMs);
   // Input, a signal, a failed poll, or a while without reading: SDL reads (and reports a broken
   // connection through the X error handlers).
-  if (ready != 0 || SDL_GetTicks64() - lastRead_ >= kReadAtLeastEveryMs) read();
+  if ((ready != 0 && connections[1].revents == 0) || connections[0].revents != 0 ||
+      SDL_GetTicks64() - lastRead_ >= kReadAtLeastEveryMs)
+    read();
 }
 
 }  // namespace plat

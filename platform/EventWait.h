@@ -16,6 +16,8 @@ class EventWait {
  public:
   // Waits on the display of `window` from now on (a window made on X11); nothing changes otherwise.
   void useWindow(SDL_Window* window);
+  // Also returns when `connection` (a socket, or -1: none) has something to read.
+  void alsoWaitOn(int connection) { other_ = connection; }
   // Returns when SDL's queue holds events, or after `timeoutMs` (0: at once), whichever comes first.
   void wait(int timeoutMs);
 
@@ -25,6 +27,7 @@ class EventWait {
 
   _XDisplay* display_ = nullptr;
   int connection_ = -1;
+  int other_ = -1;
   std::uint64_t lastRead_ = 0;  // SDL_GetTicks64 of the last reading of events
 };
 

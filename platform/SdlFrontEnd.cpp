@@ -15,20 +15,30 @@
 
 namespace plat {
 
-SdlFrontEnd::SdlFrontEnd(tk::Application& app, FontBook& fonts, ScaledPictures& pictures, tk::Point screen,
-                         tk::ImageRef icon)
+SdlFrontEnd::SdlFrontEnd(tk::Application& app, FontBook& fonts, PictureScales& pictures, DesktopWindows& desktop,
+                         Start start, tk::ImageRef icon)
     : app_(app),
-      scale_(pictures.scale()),
-      screen_(screen),
-      renderer_(fonts, pictures),
+      fonts_(fonts),
+      pictures_(pictures),
+      desktop_(desktop),
+      scale_(pictures.current().scale()),
+      mode_(start.mode),
+      display_(start.display),
+      displayArea_(start.displayArea),
+      mainArea_(mode_.fullScreen ? displayArea_ : windowArea(displayArea_, mode_.windowSize)),
+      renderer_(std::make_unique<SurfaceRenderer>(fonts, pictures.current())),
       icon_(std::move(icon)),
-      arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)),
-      hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)),
-      noEntry_(createNoEntryCursor(scale_.factor())) {
-  // Scaled windows get the game's own hand at their scale; the system's one stays small.
-  if (!scale_.identity())
-    if (SDL_Cursor* hand = createHandCursor(scale_.factor())) hand_.reset(hand);
+      arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)) {
+  makeCursors();
   SDL_StartTextInput();
+}
+
+// Scaled windows get the game's own hand at their scale; the system's one stays small.
+void SdlFrontEnd::makeCursors() {
+  hand_.reset(scale_.identity() ? nullptr : createHandCursor(scale_.factor()));
+  if (!hand_) hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+  noEntry_.reset(createNoEntryCursor(scale_.factor()));
+  current_ = nullptr;
 }
 
 SdlFrontEnd::~SdlFrontEnd() { SDL_StopTextInput(); }
@@ -47,11 +57,14 @@ SdlFrontEnd::Native* SdlFrontEnd::nativeOf(Uint32 windowId) {
 }
 
 SdlFrontEnd::Geometry SdlFrontEnd::deviceGeometry(const tk::Form& form) const {
-  // A maximised window covers the whole screen, also the pixels its design size leaves over.
-  if (form.maximized) return {{0, 0}, screen_};
+  // A maximised window is the main one: it lies where the desktop put it, and covers also the
+  // pixels its design size leaves over.
+  if (form.maximized) return {{mainArea_.x, mainArea_.y}, {mainArea_.w, mainArea_.h}};
   const tk::Point size{scale_.deviceLength(form.width()), scale_.deviceLength(form.height())};
-  if (form.centred) return {{(screen_.x - size.x) / 2, (screen_.y - size.y) / 2}, size};
-  return {{scale_.toDevice(form.position.x), scale_.toDevice(form.position.y)}, size};
+  if (form.centred)
+    return {{displayArea_.x + (displayArea_.w - size.x) / 2, displayArea_.y + (displayArea_.h - size.y) / 2}, size};
+  // Other places are the main window's.
+  return {{mainArea_.x + scale_.toDevice(form.position.x), mainArea_.y + scale_.toDevice(form.position.y)}, size};
 }
 
 tk::Point SdlFrontEnd::toLogical(tk::Point device) const { return plat::toLogical(scale_, device); }
@@ -70,8 +83,9 @@ void SdlFrontEnd::syncWindows() {
     Native* n = nativeOf(form);
     const Geometry at = deviceGeometry(form);
     if (!n && form.shown()) {
+      const Uint32 resizable = form.maximized ? SDL_WINDOW_RESIZABLE : 0;
       SDL_Window* w = SDL_CreateWindow(form.caption().c_str(), at.position.x, at.position.y, at.size.x, at.size.y,
-                                       SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+                                       SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | resizable);
       if (!w) continue;
       if (icon_ && !icon_->frames.empty()) {
         auto* px = const_cast<std::uint32_t*>(icon_->frames[0].pixels.data());
@@ -82,13 +96,15 @@ void SdlFrontEnd::syncWindows() {
       natives_.push_back({&form, WindowPtr(w), false, at.position, at.size});
       eventWait_.useWindow(w);
       n = &natives_.back();
+      if (isMain(*n)) setUpMainWindow(w);
     }
     if (!n) continue;
-    if (n->position != at.position) {
+    // The desktop places and sizes the main window; its events tell how.
+    if (n->position != at.position && !isMain(*n)) {
       SDL_SetWindowPosition(n->window.get(), at.position.x, at.position.y);
       n->position = at.position;
     }
-    if (n->size != at.size) {
+    if (n->size != at.size && !isMain(*n)) {
       SDL_SetWindowSize(n->window.get(), at.size.x, at.size.y);
       n->size = at.size;
       n->unsent = true;
@@ -125,6 +141,7 @@ void SdlFrontEnd::forgetWindow(const Native& n) {
 }
 
 void SdlFrontEnd::handle(const SDL_Event& e) {
+  if (desktop_.displaysChangedBy(e)) return displaysChanged();
   switch (e.type) {
     case SDL_QUIT:
       if (app_.primary()) app_.primary()->close();
@@ -137,8 +154,13 @@ void SdlFrontEnd::handle(const SDL_Event& e) {
           n->unsent = true;
           n->form->invalidateAll();
         }
-        // A size the window was given is no news; another one is the window's new design size.
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && n->size != tk::Point{e.window.data1, e.window.data2}) {
+        if (isMain(*n)) {
+          if (e.window.event == SDL_WINDOWEVENT_MOVED)
+            mainArea_ = {e.window.data1, e.window.data2, mainArea_.w, mainArea_.h};
+          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) mainWindowResized(*n, {e.window.data1, e.window.data2});
+        } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+                   n->size != tk::Point{e.window.data1, e.window.data2}) {
+          // A size the window was given is no news; another one is the window's new design size.
           n->size = {e.window.data1, e.window.data2};
           n->unsent = true;
           const tk::Point size = toLogical(n->size);
@@ -172,7 +194,9 @@ void SdlFrontEnd::handle(const SDL_Event& e) {
       }
       break;
     case SDL_KEYDOWN:
-      if (tk::Form* f = app_.inputForm()) {
+      if (switchesWindowMode(e.key.keysym)) {
+        if (!e.key.repeat) switchWindowMode();
+      } else if (tk::Form* f = app_.inputForm()) {
         if (int key = virtualKey(e.key.keysym.sym)) app_.keyDown(*f, key);
         // A paste arrives as typed text: the clipboard's first line.
         if (isPasteKey(e.key.keysym)) app_.typeText(*f, pastedText());
@@ -197,7 +221,7 @@ void SdlFrontEnd::present() {
 // Draws what the window marked as changed and sends the screen only the pixels that differ from
 // what it shows; until the window's first pixels have gone there, everything drawn goes.
 void SdlFrontEnd::drawAndSend(Native& n, SDL_Surface* surface) {
-  const std::vector<SDL_Rect> rects = changedDrawing_.draw(renderer_, *n.form, surface, n.unsent);
+  const std::vector<SDL_Rect> rects = changedDrawing_.draw(*renderer_, *n.form, surface, n.unsent);
   if (rects.empty()) return;
   if (SDL_UpdateWindowSurfaceRects(n.window.get(), rects.data(), static_cast<int>(rects.size())) != 0)
     throw std::runtime_error(std::string("cannot show the game's window (") + SDL_GetError() + ")");
@@ -244,10 +268,16 @@ void SdlFrontEnd::updateCursor() {
   }
 }
 
-// Until the next timer tick or animation frame; with nothing due, a second at most.
+// Until the next timer tick or animation frame; with nothing due, a second at most. While the
+// pictures for a new scale are being prepared, a frame at most, to take them over soon; while
+// the window is to cover its display again, until then.
 int SdlFrontEnd::waitMs() const {
-  if (nextWakeUp_ < 0) return 1000;
-  return static_cast<int>(std::clamp<std::int64_t>(nextWakeUp_ - app_.now(), 0, 1000));
+  int longest = pictures_.preparing() ? 16 : 1000;
+  if (coverAttemptsLeft_ > 0)
+    longest = static_cast<int>(std::clamp<std::int64_t>(
+        static_cast<std::int64_t>(nextCoverAttempt_) - static_cast<std::int64_t>(SDL_GetTicks64()), 0, longest));
+  if (nextWakeUp_ < 0) return longest;
+  return static_cast<int>(std::clamp<std::int64_t>(nextWakeUp_ - app_.now(), 0, longest));
 }
 
 // The events that have come in, without asking the X server again: the wait just did.
@@ -260,6 +290,9 @@ void SdlFrontEnd::handleQueuedEvents(const std::function<bool()>& goOn) {
 // window's loop runs inside a handler, where no timer may tick.
 void SdlFrontEnd::pass(const std::function<bool()>& goOn, bool modal) {
   handleQueuedEvents(goOn);
+  if (desktop_.displaysChangedMeanwhile()) displaysChanged();
+  coverDisplayAgainIfOff();
+  takeNewScale();
   nextWakeUp_ = modal ? app_.animateWindows() : app_.serveWakeUp();
   if (afterHandlers_) afterHandlers_();
   syncWindows();

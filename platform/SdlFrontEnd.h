@@ -4,20 +4,24 @@
 // It sleeps until the next timer tick or animation frame. It also runs the toolkit's modal
 // windows: input and drawing go on while one is up, timers wait. The windows are shown at the
 // screen's scale: the toolkit works in design pixels, the native windows and the drawing in
-// device pixels.
+// device pixels. The main window covers its display or sits in a frame (F11 and Alt+Enter switch);
+// whatever size it takes, the scale is worked out again from it and the toolkit's screen follows.
 #include <SDL.h>
 
 #include <list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/ChangedDrawing.h"
+#include "platform/DesktopWindows.h"
 #include "platform/EventWait.h"
 #include "platform/FontBook.h"
-#include "platform/ScaledPictures.h"
+#include "platform/PictureScales.h"
 #include "platform/SdlFrontEndReport.h"
 #include "platform/SdlHandles.h"
 #include "platform/SurfaceRenderer.h"
+#include "platform/WindowMode.h"
 #include "toolkit/Application.h"
 #include "toolkit/Image.h"
 #include "toolkit/ModalLoop.h"
@@ -26,8 +30,15 @@ namespace plat {
 
 class SdlFrontEnd final : public tk::ModalLoop {
  public:
-  // `screen` is the screen's size in device pixels; `fonts` and `pictures` are made for its scale.
-  SdlFrontEnd(tk::Application& app, FontBook& fonts, ScaledPictures& pictures, tk::Point screen, tk::ImageRef icon);
+  // Where the main window goes at start.
+  struct Start {
+    WindowMode mode;
+    std::size_t display;   // in `desktop`'s displays
+    tk::Rect displayArea;  // that display's bounds
+  };
+  // `fonts` and the current `pictures` are made for the scale of the main window's first area.
+  SdlFrontEnd(tk::Application& app, FontBook& fonts, PictureScales& pictures, DesktopWindows& desktop, Start start,
+              tk::ImageRef icon);
   ~SdlFrontEnd() override;
 
   void run();
@@ -60,15 +71,35 @@ class SdlFrontEnd final : public tk::ModalLoop {
   void drawAndSend(Native& n, SDL_Surface* surface);
   SDL_Surface* drawingSurface(SDL_Window* window);
   void updateCursor();
+  void makeCursors();
+  // The main window's size, mode and display (SdlFrontEndWindowMode.cpp).
+  bool isMain(const Native& n) const { return n.form->maximized; }
+  SDL_Window* mainWindow();
+  void setUpMainWindow(SDL_Window* window);
+  void mainWindowResized(Native& n, tk::Point size);
+  void switchWindowMode();
+  void displaysChanged();
+  void coverDisplayAgainIfOff();
+  void takeNewScale();
   int waitMs() const;
   void handleQueuedEvents(const std::function<bool()>& goOn);
   void pass(const std::function<bool()>& goOn, bool modal);
   void reportFirstFrame();
 
   tk::Application& app_;
+  FontBook& fonts_;
+  PictureScales& pictures_;
+  DesktopWindows& desktop_;
   ScreenScale scale_;
-  tk::Point screen_;
-  SurfaceRenderer renderer_;
+  WindowMode mode_;
+  std::size_t display_;                 // in desktop_'s displays
+  tk::Rect displayArea_;                // its bounds
+  tk::Rect mainArea_;                   // where the main window lies, device pixels
+  tk::Rect covered_;                    // the display area full screen was last asked for
+  std::optional<tk::Rect> windowed_;    // where the window was when the player last left window mode
+  int coverAttemptsLeft_ = 0;           // after a change of displays, while the window does not cover its display
+  std::uint64_t nextCoverAttempt_ = 0;  // SDL_GetTicks64
+  std::unique_ptr<SurfaceRenderer> renderer_;
   tk::ImageRef icon_;
   std::list<Native> natives_;  // a list: handlers that open a modal window add one while others are in use
   tk::Form* lastActive_ = nullptr;

@@ -2,19 +2,26 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <future>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/CommandLine.h"
 #include "app/Program.h"
+#include "platform/DisplayChoice.h"
 #include "platform/EmbeddedPictures.h"
 #include "platform/FontBook.h"
-#include "platform/PicturePreparation.h"
+#include "platform/PictureScales.h"
 #include "platform/SdlFrontEnd.h"
 #include "platform/XErrors.h"
+#include "platform/linux/SessionBus.h"
 #include "platform/program/LibrarySound.h"
+#include "platform/x11/X11DesktopWindows.h"
 #include "toolkit/Clock.h"
 #include "toolkit/ModalErrorBox.h"
 #include "toolkit/Random.h"
@@ -39,14 +46,44 @@ bool realDisplay() {
   return environmentSet("SDL_VIDEODRIVER");
 }
 
+// Answers --help and --version, refuses what it does not know: then the program ends with the status.
+std::optional<int> answeredAlone(const app::CommandLine& line) {
+  switch (line.action) {
+    case app::CommandLine::Action::Help:
+      return std::fputs(app::helpText().c_str(), stdout) < 0 ? 1 : 0;
+    case app::CommandLine::Action::Version:
+      return std::fputs(app::versionText().c_str(), stdout) < 0 ? 1 : 0;
+    case app::CommandLine::Action::Refuse:
+      std::fprintf(stderr, "zandrevo: unknown option '%s'\n%s\n", line.refused.c_str(), app::usageLine().c_str());
+      return 2;
+    case app::CommandLine::Action::Play:
+      break;
+  }
+  return std::nullopt;
+}
+
+std::unique_ptr<plat::DesktopWindows> desktopWindows() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::string(driver) == "x11") return plat::x11DesktopWindows();
+  return plat::sdlDesktopWindows();
+}
+
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+  const app::CommandLine line = app::readCommandLine(arguments);
+  if (const auto status = answeredAlone(line)) return *status;
   // One heap for both threads: what the picture worker frees goes back to the common pool.
   mallopt(M_ARENA_MAX, 1);
   // Drawing into the window surface keeps the program small: no GPU renderer is loaded.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // The click that gives the game back the focus counts as a click.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  plat::useOnlyTheScreenDisplayNames();
+  if (!plat::keepDBusFromStartingASessionBus())
+    std::fprintf(stderr, "zandrevo: cannot keep the desktop's message bus from starting one of its own\n");
   if (!displayAvailable()) {
     std::fprintf(stderr, "zandrevo: no display to show the game on\n");
     return 1;
@@ -62,8 +99,12 @@ int main(int, char**) {
   const bool x11 = plat::keepGoingOnXErrors();
   int status = 0;
   {
+    const std::unique_ptr<plat::DesktopWindows> desktop = desktopWindows();
+    const std::vector<tk::Rect> displays = desktop->displays();
+    const std::size_t display = displays.empty() ? 0 : plat::displayUnder(displays, plat::pointerOnDesktop());
+    const plat::WindowMode mode{!line.window, line.windowSize};
     SDL_DisplayMode screen{};
-    if (SDL_GetDesktopDisplayMode(0, &screen) != 0) {
+    if (displays.empty() || SDL_GetDesktopDisplayMode(static_cast<int>(display), &screen) != 0) {
       std::fprintf(stderr, "zandrevo: no display to show the game on (%s)\n", SDL_GetError());
       status = 1;
     } else if (SDL_BITSPERPIXEL(screen.format) < 16) {
@@ -72,21 +113,22 @@ int main(int, char**) {
                    SDL_GetPixelFormatName(screen.format));
       status = 1;
     } else {
+      const tk::Rect area = mode.fullScreen ? displays[display] : plat::windowArea(displays[display], mode.windowSize);
       tk::SteadyClock clock;
       tk::ModalErrorBox errors(std::cerr);
       plat::FontBook fonts;
       plat::EmbeddedPictures pictures;
-      const plat::ScreenScale scale = plat::ScreenScale::forScreen(screen.w, screen.h);
+      const plat::ScreenScale scale = plat::ScreenScale::forScreen(area.w, area.h);
       fonts.setScale(scale);
-      plat::ScaledPictures scaled(scale);
       pictures("Icon");
-      std::future<void> preparing = plat::preparePictures(pictures, scaled);
+      plat::PictureScales scaled(pictures, scale);
       plat::LibrarySound sound;
       tk::MersenneRandom random;
       app::Program program({clock, errors, sound, random, [&](std::string_view slot) { return pictures(slot); }, {}});
-      program.application().screenSize = scale.logicalSize({screen.w, screen.h});
+      program.application().screenSize = scale.logicalSize({area.w, area.h});
       program.application().setTextMetrics(fonts);
-      plat::SdlFrontEnd frontEnd(program.application(), fonts, scaled, {screen.w, screen.h}, pictures("Icon"));
+      plat::SdlFrontEnd frontEnd(program.application(), fonts, scaled, *desktop, {mode, display, displays[display]},
+                                 pictures("Icon"));
       frontEnd.setAfterHandlers([&sound] { sound.deliverRequests(); });
       const auto boxes = errors.attach(program.application(), frontEnd);
       try {
@@ -96,9 +138,9 @@ int main(int, char**) {
         status = 1;
       }
       if (program.mainWindowFailed() || errors.failed()) status = 1;
-      preparing.wait();
+      scaled.waitForStart();
       if (environmentSet("ZANDREVO_REPORT_FIRST_FRAME"))
-        std::fprintf(stderr, "pictures resized when drawn: %zu\n", scaled.resizedWhenDrawn());
+        std::fprintf(stderr, "pictures resized when drawn: %zu\n", scaled.current().resizedWhenDrawn());
     }
   }
   // The windows, fonts and sound are gone by now. SDL's X11 shut-down puts back the X library's

@@ -1,0 +1,116 @@
+// The front end's main window: full screen on its display or in a frame, and its size followed
+// by the scale and by the toolkit's screen.
+#include "platform/DisplayChoice.h"
+#include "platform/SdlFrontEnd.h"
+
+namespace plat {
+namespace {
+
+constexpr int kCoverAttempts = 4;
+constexpr std::uint64_t kCoverAttemptMs = 250;
+
+bool sameScale(const ScreenScale& a, const ScreenScale& b) {
+  return a.numerator() == b.numerator() && a.denominator() == b.denominator();
+}
+
+}  // namespace
+
+SDL_Window* SdlFrontEnd::mainWindow() {
+  for (Native& n : natives_)
+    if (isMain(n)) return n.window.get();
+  return nullptr;
+}
+
+void SdlFrontEnd::setUpMainWindow(SDL_Window* window) {
+  desktop_.useWindow(window);
+  eventWait_.alsoWaitOn(desktop_.connection());
+  SDL_SetWindowMinimumSize(window, smallestWindowArea.x, smallestWindowArea.y);
+  if (mode_.fullScreen) {
+    desktop_.coverDisplay(window, display_, displayArea_);
+    covered_ = displayArea_;
+  } else {
+    desktop_.frame(window, mainArea_);
+  }
+}
+
+// The scale for the new size, and the toolkit's screen at that scale. A scale whose pictures are
+// not ready yet waits for them: until then the windows are drawn as before, with the old ones.
+void SdlFrontEnd::mainWindowResized(Native& n, tk::Point size) {
+  if (size.x <= 0 || size.y <= 0) return;
+  if (n.size != size) {
+    n.size = size;
+    n.unsent = true;
+    n.form->invalidateAll();
+  }
+  mainArea_.w = size.x;
+  mainArea_.h = size.y;
+  const ScreenScale scale = ScreenScale::forScreen(size.x, size.y);
+  pictures_.prepare(scale);
+  if (sameScale(scale, scale_)) app_.setScreenSize(scale_.logicalSize(size));
+}
+
+void SdlFrontEnd::takeNewScale() {
+  if (!pictures_.preparing() || !pictures_.takeReady()) return;
+  scale_ = pictures_.current().scale();
+  fonts_.setScale(scale_);
+  renderer_ = std::make_unique<SurfaceRenderer>(fonts_, pictures_.current());
+  makeCursors();
+  app_.setScreenSize(scale_.logicalSize({mainArea_.w, mainArea_.h}));
+  for (Native& n : natives_) {
+    n.unsent = true;
+    n.form->invalidateAll();
+  }
+}
+
+void SdlFrontEnd::switchWindowMode() {
+  SDL_Window* window = mainWindow();
+  if (!window) return;
+  const std::vector<tk::Rect> displays = desktop_.displays();
+  if (!displays.empty()) {
+    display_ = displayHolding(displays, mainArea_);
+    displayArea_ = displays[display_];
+  }
+  mode_.fullScreen = !mode_.fullScreen;
+  if (mode_.fullScreen) {
+    windowed_ = mainArea_;
+    desktop_.coverDisplay(window, display_, displayArea_);
+    covered_ = displayArea_;
+  } else {
+    // Where the player left the window, if it still lies on the display.
+    const bool back = windowed_ && windowed_->intersect(displayArea_) == *windowed_;
+    desktop_.frame(window, back ? *windowed_ : windowArea(displayArea_, mode_.windowSize));
+    covered_ = {};
+  }
+}
+
+// A new resolution, a monitor added or gone: full screen covers the display as it is now. A
+// window manager may learn of the change after the game and fit the window to the display as it
+// was: then the game asks again, a few times.
+void SdlFrontEnd::displaysChanged() {
+  const std::vector<tk::Rect> displays = desktop_.displays();
+  if (displays.empty()) return;
+  display_ = displayHolding(displays, mainArea_);
+  displayArea_ = displays[display_];
+  SDL_Window* window = mainWindow();
+  if (!window || !mode_.fullScreen) return;
+  coverAttemptsLeft_ = kCoverAttempts;
+  nextCoverAttempt_ = SDL_GetTicks64() + kCoverAttemptMs;
+  if (displayArea_ == covered_) return;
+  desktop_.coverDisplay(window, display_, displayArea_);
+  covered_ = displayArea_;
+}
+
+void SdlFrontEnd::coverDisplayAgainIfOff() {
+  if (coverAttemptsLeft_ <= 0 || SDL_GetTicks64() < nextCoverAttempt_) return;
+  SDL_Window* window = mainWindow();
+  if (!window || !mode_.fullScreen || mainArea_ == displayArea_) {
+    coverAttemptsLeft_ = 0;
+    return;
+  }
+  --coverAttemptsLeft_;
+  nextCoverAttempt_ = SDL_GetTicks64() + kCoverAttemptMs;
+  desktop_.coverDisplay(window, display_, displayArea_);
+  covered_ = displayArea_;
+}
+
+}  // namespace plat
