@@ -10,7 +10,6 @@
 
 #include <list>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "platform/ChangedDrawing.h"
@@ -91,12 +90,11 @@ class SdlFrontEnd final : public tk::ModalLoop {
   PictureScales& pictures_;
   DesktopWindows& desktop_;
   ScreenScale scale_;
-  WindowMode mode_;
+  WindowMode mode_;  // its window size: as given, else as the player last left the window
   std::size_t display_;                 // in desktop_'s displays
   tk::Rect displayArea_;                // its bounds
   tk::Rect mainArea_;                   // where the main window lies, device pixels
   tk::Rect covered_;                    // the display area full screen was last asked for
-  std::optional<tk::Rect> windowed_;    // where the window was when the player last left window mode
   int coverAttemptsLeft_ = 0;           // after a change of displays, while the window does not cover its display
   std::uint64_t nextCoverAttempt_ = 0;  // SDL_GetTicks64
   std::unique_ptr<SurfaceRenderer> renderer_;

@@ -72,13 +72,13 @@ void SdlFrontEnd::switchWindowMode() {
   }
   mode_.fullScreen = !mode_.fullScreen;
   if (mode_.fullScreen) {
-    windowed_ = mainArea_;
+    // The window's size comes back next time, centred: a place asked for is the frame's to some
+    // window managers and the inside's to others, so a place kept would creep.
+    mode_.windowSize = tk::Point{mainArea_.w, mainArea_.h};
     desktop_.coverDisplay(window, display_, displayArea_);
     covered_ = displayArea_;
   } else {
-    // Where the player left the window, if it still lies on the display.
-    const bool back = windowed_ && windowed_->intersect(displayArea_) == *windowed_;
-    desktop_.frame(window, back ? *windowed_ : windowArea(displayArea_, mode_.windowSize));
+    desktop_.frame(window, windowArea(displayArea_, mode_.windowSize));
     covered_ = {};
   }
 }

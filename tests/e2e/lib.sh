@@ -9,6 +9,7 @@ done
 
 work=$(mktemp -d)
 xvfb_pid="" game_pid=""
+helper_pids=()  # programs on the X server (a window manager, a compositor), ended before it
 # The game is asked to end and given time to, before its X server goes: a server that vanishes
 # under a running game ends it as a lost display would.
 cleanup() {
@@ -17,6 +18,8 @@ cleanup() {
     for ((i = 0; i < 100; i++)); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
     kill -9 "$game_pid" 2>/dev/null || true
   fi
+  local helper
+  for helper in "${helper_pids[@]}"; do kill "$helper" 2>/dev/null || true; done
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
