@@ -17,7 +17,10 @@ device() {
   if (( n >= 0 )); then echo $(( (n + den - 1) / den )); else echo $(( -(-n / den) )); fi
 }
 # A click at the screen pixel of a design point.
-click_at() { xdotool mousemove $(( origin_x + $(device "$1") )) $(( origin_y + $(device "$2") )) click 1; }
+# On a display of several screens, `pointer_screen` names the game's.
+click_at() {
+  xdotool mousemove ${pointer_screen:+--screen "$pointer_screen"} $(( origin_x + $(device "$1") )) $(( origin_y + $(device "$2") )) click 1
+}
 # Whether the screen shows a picture file resized to the device size of a design rectangle: at
 # most 3 % of its pixels differ by more than a filter's rounding.
 shows_scaled() {
