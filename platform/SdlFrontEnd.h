@@ -90,7 +90,7 @@ class SdlFrontEnd final : public tk::ModalLoop {
   PictureScales& pictures_;
   DesktopWindows& desktop_;
   ScreenScale scale_;
-  WindowMode mode_;  // its window size: as given, else as the player last left the window
+  WindowMode mode_;                     // its window size: as given, else as the player last left the window
   std::size_t display_;                 // in desktop_'s displays
   tk::Rect displayArea_;                // its bounds
   tk::Rect mainArea_;                   // where the main window lies, device pixels
