@@ -75,10 +75,13 @@ class Control {
   bool isShown() const;
   bool enabled() const { return enabled_; }
   void setEnabled(bool e);
+  // Whether the control is drawn differently while disabled (its own state, not its parents').
+  virtual bool showsEnabledState() const { return false; }
   // A click is taken only when this control and every ancestor are enabled.
   bool isEnabledInTree() const;
 
   Cursor cursor() const { return cursor_; }
+  // The cursor is not drawn into the window: a new one needs no redraw.
   void setCursor(Cursor c) { cursor_ = c; }
 
   // The click event, and the name of the handler the window definition binds to it.

@@ -26,8 +26,27 @@ void Label::setFontColor(Color c) {
 }
 
 void Label::setAutoSize(bool a) {
+  if (a == autoSize_) return;
   autoSize_ = a;
   fitText();
+}
+
+void Label::setTransparent(bool t) {
+  if (t == transparent_) return;
+  transparent_ = t;
+  invalidate();
+}
+
+void Label::setColor(Color c) {
+  if (c == color_) return;
+  color_ = c;
+  invalidate();
+}
+
+void Label::setAlignment(Align a) {
+  if (a == align_) return;
+  align_ = a;
+  invalidate();
 }
 
 void Label::fitText() {

@@ -26,6 +26,7 @@ void Picture::setStretch(bool s) {
 }
 
 void Picture::setAutoSize(bool a) {
+  if (a == autoSize_) return;
   autoSize_ = a;
   if (a && image_) setBounds({left(), top(), image_->width, image_->height});
 }

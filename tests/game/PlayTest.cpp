@@ -128,6 +128,32 @@ TEST_F(Play, APickTurnsTheCardRaisesItAndBringsItToTheFront) {
   EXPECT_EQ(h.state().TurnPicks[1], p);
 }
 
+// The click blocks the board, which looks the same blocked: only the turned card is redrawn.
+TEST_F(Play, APairCompletingClickRedrawsOnlyTheCardItTurns) {
+  h.startGame(OnePlayer, 2);
+  std::vector<int> pair;
+  for (int v = 1; v <= 14 && pair.empty(); ++v) {
+    const std::vector<int> cards = h.positionsOf(v);
+    const tk::Rect a = h.ui().cardPanel[cards[0]]->windowRect(), b = h.ui().cardPanel[cards[1]]->windowRect();
+    // Apart, so that neither covers the other once turned.
+    if (a.intersect(b).empty() && h.visiblePoint(*h.ui().cardImage[cards[0]]) &&
+        h.visiblePoint(*h.ui().cardImage[cards[1]]))
+      pair = cards;
+  }
+  ASSERT_FALSE(pair.empty()) << "no pair of cards apart on the board";
+  h.clickCard(pair[0]);
+  h.main().takeDirty();
+  h.clickCard(pair[1]);
+  ASSERT_FALSE(h.ui().SpelPanel->enabled()) << "the turn is complete";
+  const tk::Rect card = h.ui().cardPanel[pair[1]]->windowRect();
+  tk::Rect redrawn;
+  for (const tk::Rect& r : h.main().takeDirty()) {
+    EXPECT_EQ(r.intersect(card), r) << r << " lies outside the card at " << card;
+    redrawn = redrawn.unite(r);
+  }
+  EXPECT_EQ(redrawn, card);
+}
+
 TEST_F(Play, SlotsAboveTheSetSizeCarryOverFromAnUnfinishedTurn) {
   h.startGame(OnePlayer, 7);
   const std::vector<int> left = {h.positionsOf(1)[0], h.positionsOf(1)[1], h.positionsOf(2)[0], h.positionsOf(2)[1],
