@@ -131,16 +131,8 @@ TEST_F(Play, APickTurnsTheCardRaisesItAndBringsItToTheFront) {
 // The click blocks the board, which looks the same blocked: only the turned card is redrawn.
 TEST_F(Play, APairCompletingClickRedrawsOnlyTheCardItTurns) {
   h.startGame(OnePlayer, 2);
-  std::vector<int> pair;
-  for (int v = 1; v <= 14 && pair.empty(); ++v) {
-    const std::vector<int> cards = h.positionsOf(v);
-    const tk::Rect a = h.ui().cardPanel[cards[0]]->windowRect(), b = h.ui().cardPanel[cards[1]]->windowRect();
-    // Apart, so that neither covers the other once turned.
-    if (a.intersect(b).empty() && h.visiblePoint(*h.ui().cardImage[cards[0]]) &&
-        h.visiblePoint(*h.ui().cardImage[cards[1]]))
-      pair = cards;
-  }
-  ASSERT_FALSE(pair.empty()) << "no pair of cards apart on the board";
+  const std::vector<int> pair = h.setApart();
+  ASSERT_EQ(pair.size(), 2u) << "no pair of cards apart on the board";
   h.clickCard(pair[0]);
   h.main().takeDirty();
   h.clickCard(pair[1]);
