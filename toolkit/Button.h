@@ -12,17 +12,9 @@ class Button : public Control {
   explicit Button(std::string name) : Control(std::move(name), Layer::Windowed) {}
 
   const std::string& caption() const { return caption_; }
-  void setCaption(std::string c) {
-    if (c == caption_) return;
-    caption_ = std::move(c);
-    invalidate();
-  }
+  void setCaption(std::string c) { changeLook(caption_, std::move(c)); }
   const Font& font() const { return font_; }
-  void setFont(const Font& f) {
-    if (f == font_) return;
-    font_ = f;
-    invalidate();
-  }
+  void setFont(const Font& f) { changeLook(font_, f); }
 
  private:
   std::string caption_;

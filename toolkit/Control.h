@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolkit/Cursor.h"
@@ -103,6 +104,15 @@ class Control {
   virtual bool opaque() const { return false; }
 
  protected:
+  // What every setter of a control's look does: nothing when the value is the one it has, else
+  // it takes the value and marks the control for redrawing. Returns whether it changed.
+  template <class T, class V>
+  bool changeLook(T& field, V&& value) {
+    if (field == value) return false;
+    field = std::forward<V>(value);
+    invalidate();
+    return true;
+  }
   virtual void onResized() {}
   void layoutChildren();
 

@@ -18,17 +18,10 @@ void EditField::setText(std::string t) {
 }
 
 void EditField::setFont(const Font& f) {
-  if (f == font_) return;
-  font_ = f;
-  keepCaretInView();
-  invalidate();
+  if (changeLook(font_, f)) keepCaretInView();
 }
 
-void EditField::setColor(Color c) {
-  if (c == color_) return;
-  color_ = c;
-  invalidate();
-}
+void EditField::setColor(Color c) { changeLook(color_, c); }
 
 void EditField::keyDown(int key) {
   if (onKeyDown) onKeyDown(key);
