@@ -22,8 +22,11 @@ rows_match() {  # rows_match A B: every row of A equals the same row of B
   local k
   for k in {1..9}; do same "$work/$1-$k.png" "$work/$2-$k.png" || return 1; done
 }
-rows_steady() { crop_rows "$1" && sleep 0.2 && crop_rows "$1-again" && rows_match "$1" "$1-again"; }
-# The name field, inside its bevels; `field_changed FROM` waits for it to differ from FROM and settle.
+rows_steady() {  # rows_steady NAME: the rows, cropped into NAME, show the same a moment later
+  crop_rows "$1" && sleep 0.2 && crop_rows "$1-again" && rows_match "$1" "$1-again"
+}
+# The name field inside its bevels. field_changed FROM TO: it no longer shows the crop FROM and
+# shows the same a moment later, cropped into TO.
 field_x=$((high_x + 171 + 2)) field_y=$((high_y + 250 + 2))
 crop_field() { crop "$work/$1.png" "$field_x" "$field_y" 189 17; }
 field_changed() {
