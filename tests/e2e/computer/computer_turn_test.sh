@@ -133,8 +133,10 @@ echo "the person turned cards $a and $b: different faces"
 
 # --- The computer's turn ---------------------------------------------------------------------
 # The person's turn is resolved 2 s after its second card and the computer turns its first card
-# half a second later: the board is shot until it shows card b face down again.
-deadline=$((SECONDS + 12))
+# half a second later: the face-down board is shot in between. Whole-board shots are heavy on a
+# loaded machine and would slow the game they watch, so they start just before the resolution is due.
+sleep "$(awk -v t="$clicked_b" -v now="$(now)" 'BEGIN { d = t + 1.9 - now; print (d > 0 ? d : 0) }')"
+deadline=$((SECONDS + 10))
 until board_shot before && card_crop before "$b" before-b &&
       [ "$(compare -metric AE "$work/before-b.ppm" "$pictures/Back.bmp" null: 2>&1 || true)" = "0" ]; do
   ((SECONDS < deadline)) || fail "the person's cards were not turned back"
