@@ -93,6 +93,12 @@ differing() {
 }
 shows() { [ "$(differing "$@")" = "0" ]; }
 
+# Audio that SDL's disk driver has written to a file: 44100 frames of 16-bit stereo, 176.4 bytes
+# a millisecond. wait_for_audio WHAT FILE MS: until the file holds MS more of it than now.
+audio_bytes() { stat -c %s "$1" 2>/dev/null || echo 0; }
+audio_reaches() { (( $(audio_bytes "$1") >= $2 )); }
+wait_for_audio() { wait_for "$1" 60 audio_reaches "$2" $(( $(audio_bytes "$2") + $3 * 1764 / 10 )); }
+
 # The colour of one screen pixel as #RRGGBB.
 pixel() {
   import -display "$DISPLAY" -window root -crop "1x1+$1+$2" +repage txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | head -1

@@ -3,7 +3,7 @@
 # validators, unpacked with dpkg -x, and its command started from an unrelated folder with a
 # fresh home in its own Xvfb: the title screen, the data folder with its link to "snd.sdl", a
 # One Player game to a saved name landing in the data folder, the start folder untouched.
-# Usage: package_test.sh BUILD_DIR PICTURES_DIR ARTIFACTS_DIR CARD_TABLE_H APP_ID
+# Usage: package_test.sh BUILD_DIR PICTURES_DIR ARTIFACTS_DIR CARD_TABLE APP_ID
 build=$1 pictures=$2 artifacts=$3 card_table=$4 app_id=$5
 for tool in cpack dpkg-deb lintian desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)"; exit 1; }
@@ -72,7 +72,6 @@ click_menu 810 33
 wait_for "the cards face down" 30 shows "$pictures/Back.bmp" $((board_x + 776)) $((board_y + 248))
 play_seven_card_game
 wait_for "the name field" 30 name_field_ready
-sleep 0.5
 xdotool type --delay 80 "Pat"
 xdotool key Return
 wait_for "the high-score file in the data folder" 30 test -s "$data/zandrevo.qwe"
