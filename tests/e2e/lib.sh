@@ -22,7 +22,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-shot() { import -display "$DISPLAY" -window root "$artifacts/$1.png"; }
+shot() { [ -n "${DISPLAY:-}" ] && import -display "$DISPLAY" -window root "$artifacts/$1.png"; }
 fail() {
   echo "FAIL: $*"
   shot "failure" || true

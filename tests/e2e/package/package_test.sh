@@ -37,11 +37,12 @@ sort >"$work/expected" <<FILES
 FILES
 diff -u "$work/expected" "$work/files" || fail "the package's files are not the expected ones"
 for field in Package Version Architecture Depends Section Description; do
-  dpkg-deb -f "$deb" "$field" | grep -q . || fail "the package has no $field"
+  [ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "the package has no $field"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
-dpkg-deb -f "$deb" Depends | grep -q 'libsdl2-2.0-0' || fail "Depends lacks the libraries: $(dpkg-deb -f "$deb" Depends)"
-dpkg-deb -f "$deb" Depends | grep -q 'fonts-liberation2' || fail "Depends lacks the fonts"
+depends=$(dpkg-deb -f "$deb" Depends)
+grep -q 'libsdl2-2.0-0' <<<"$depends" || fail "Depends lacks the libraries: $(dpkg-deb -f "$deb" Depends)"
+grep -q 'fonts-liberation2' <<<"$depends" || fail "Depends lacks the fonts"
 
 dpkg-deb -x "$deb" "$work/root"
 usr=$work/root/usr
