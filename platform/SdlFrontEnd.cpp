@@ -59,12 +59,12 @@ SdlFrontEnd::Native* SdlFrontEnd::nativeOf(Uint32 windowId) {
 SdlFrontEnd::Geometry SdlFrontEnd::deviceGeometry(const tk::Form& form) const {
   // A maximised window is the main one: it lies where the desktop put it, and covers also the
   // pixels its design size leaves over.
-  if (form.maximized) return {{mainArea_.x, mainArea_.y}, {mainArea_.w, mainArea_.h}};
+  if (form.maximized()) return {{mainArea_.x, mainArea_.y}, {mainArea_.w, mainArea_.h}};
   const tk::Point size{scale_.deviceLength(form.width()), scale_.deviceLength(form.height())};
-  if (form.centred)
+  if (form.centred())
     return {{displayArea_.x + (displayArea_.w - size.x) / 2, displayArea_.y + (displayArea_.h - size.y) / 2}, size};
   // Other places are the main window's.
-  return {{mainArea_.x + scale_.toDevice(form.position.x), mainArea_.y + scale_.toDevice(form.position.y)}, size};
+  return {{mainArea_.x + scale_.toDevice(form.position().x), mainArea_.y + scale_.toDevice(form.position().y)}, size};
 }
 
 tk::Point SdlFrontEnd::toLogical(tk::Point device) const { return plat::toLogical(scale_, device); }
@@ -83,7 +83,7 @@ void SdlFrontEnd::syncWindows() {
     Native* n = nativeOf(form);
     const Geometry at = deviceGeometry(form);
     if (!n && form.shown()) {
-      const Uint32 resizable = form.maximized ? SDL_WINDOW_RESIZABLE : 0;
+      const Uint32 resizable = form.maximized() ? SDL_WINDOW_RESIZABLE : 0;
       SDL_Window* w = SDL_CreateWindow(form.caption().c_str(), at.position.x, at.position.y, at.size.x, at.size.y,
                                        SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | resizable);
       if (!w) continue;

@@ -72,7 +72,7 @@ class SdlFrontEnd final : public tk::ModalLoop {
   void updateCursor();
   void makeCursors();
   // The main window's size, mode and display (SdlFrontEndWindowMode.cpp).
-  bool isMain(const Native& n) const { return n.form->maximized; }
+  bool isMain(const Native& n) const { return n.form->maximized(); }
   SDL_Window* mainWindow();
   void setUpMainWindow(SDL_Window* window);
   void mainWindowResized(Native& n, tk::Point size);

@@ -87,7 +87,7 @@ TEST(ScreenSizeChange, AHiddenWindowTakesTheNewSizeWhenShown) {
   ProgramHarness h(1, 1920, 1080);
   h.program->start();
   h.application().setScreenSize({1024, 819});
-  EXPECT_EQ(h.program->splash().position,
+  EXPECT_EQ(h.program->splash().position(),
             (tk::Point{(1024 - h.program->splash().width()) / 2, (819 - h.program->splash().height()) / 2}));
   h.advance(1000);
   EXPECT_EQ((tk::Point{h.main().width(), h.main().height()}), (tk::Point{1024, 819}));

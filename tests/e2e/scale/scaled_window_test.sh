@@ -38,8 +38,7 @@ wait_for "the card's face" 30 eval '! shows_back_of_28'
 card_28_turned || fail "the turned card has no light outer bevel"
 shot "4-card-turned"
 
-# Once the turn is over, the board's menu picture leads back to the title; then quit.
-sleep 2.5
+# The board's menu picture leads back to the title; then quit.
 click_board_menu
 wait_for "the title screen again" 30 shows_title
 shot "5-title-again"
