@@ -6,7 +6,6 @@
 #include <SDL.h>
 
 #include <cstddef>
-#include <memory>
 #include <vector>
 
 #include "toolkit/Geometry.h"
@@ -30,9 +29,8 @@ class DesktopWindows {
   virtual void coverDisplay(SDL_Window* window, std::size_t index, const tk::Rect& display) = 0;
   // Gives `window` a frame with the title and the icon, and `area` inside it.
   virtual void frame(SDL_Window* window, const tk::Rect& area) = 0;
+  // Brings `window` above the game's other windows; `coveringDisplay`: it is the full-screen one.
+  virtual void raise(SDL_Window* window, bool coveringDisplay) = 0;
 };
-
-// SDL's own full screen, for the systems where it follows the displays.
-std::unique_ptr<DesktopWindows> sdlDesktopWindows();
 
 }  // namespace plat

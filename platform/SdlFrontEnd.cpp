@@ -84,18 +84,21 @@ void SdlFrontEnd::syncWindows() {
     const Geometry at = deviceGeometry(form);
     if (!n && form.shown()) {
       const Uint32 resizable = form.maximized() ? SDL_WINDOW_RESIZABLE : 0;
-      SDL_Window* w = SDL_CreateWindow(form.caption().c_str(), at.position.x, at.position.y, at.size.x, at.size.y,
-                                       SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | resizable);
-      if (!w) continue;
+      WindowPtr window(SDL_CreateWindow(form.caption().c_str(), at.position.x, at.position.y, at.size.x, at.size.y,
+                                        SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | resizable));
+      if (!window) continue;
+      SDL_Window* w = window.get();
+      std::unique_ptr<Presenter> presenter = presenterFor(w);
       if (icon_ && !icon_->frames.empty()) {
         auto* px = const_cast<std::uint32_t*>(icon_->frames[0].pixels.data());
         SurfacePtr s(SDL_CreateRGBSurfaceWithFormatFrom(px, icon_->width, icon_->height, 32, icon_->width * 4,
                                                         SDL_PIXELFORMAT_ARGB8888));
         if (s) SDL_SetWindowIcon(w, s.get());
       }
-      natives_.push_back({&form, WindowPtr(w), false, at.position, at.size});
-      eventWait_.useWindow(w);
+      natives_.push_back({&form, std::move(window), false, at.position, at.size, true, nullptr});
       n = &natives_.back();
+      n->presenter = std::move(presenter);
+      eventWait_.useWindow(w);
       if (isMain(*n)) setUpMainWindow(w);
     }
     if (!n) continue;
@@ -126,7 +129,7 @@ void SdlFrontEnd::syncWindows() {
   if (top != lastTop_ || app_.inputForm() != lastActive_) {
     lastTop_ = top;
     lastActive_ = app_.inputForm();
-    if (Native* n = top ? nativeOf(*top) : nullptr) SDL_RaiseWindow(n->window.get());
+    if (Native* n = top ? nativeOf(*top) : nullptr) desktop_.raise(n->window.get(), isMain(*n) && mode_.fullScreen);
     // Without a window manager nobody else hands the keyboard to the active window.
     if (Native* n = lastActive_ ? nativeOf(*lastActive_) : nullptr) SDL_SetWindowInputFocus(n->window.get());
   }
@@ -214,7 +217,7 @@ void SdlFrontEnd::present() {
   for (Native& n : natives_) {
     if (!n.shown || !n.form->dirty()) continue;
     report_.drawingStarts();
-    drawAndSend(n, drawingSurface(n.window.get()));
+    drawAndSend(n, n.presenter->canvas());
   }
 }
 
@@ -223,20 +226,12 @@ void SdlFrontEnd::present() {
 void SdlFrontEnd::drawAndSend(Native& n, SDL_Surface* surface) {
   const std::vector<SDL_Rect> rects = changedDrawing_.draw(*renderer_, *n.form, surface, n.unsent);
   if (rects.empty()) return;
-  if (SDL_UpdateWindowSurfaceRects(n.window.get(), rects.data(), static_cast<int>(rects.size())) != 0)
-    throw std::runtime_error(std::string("cannot show the game's window (") + SDL_GetError() + ")");
+  n.presenter->present(rects);
   n.unsent = false;
   std::int64_t pixels = 0;
   for (const SDL_Rect& r : rects) pixels += static_cast<std::int64_t>(r.w) * r.h;
   report_.sent(pixels, static_cast<int>(rects.size()));
   if (!firstFrameShown_) reportFirstFrame();
-}
-
-// A window the game cannot draw on would stay black: that ends the game, saying why.
-SDL_Surface* SdlFrontEnd::drawingSurface(SDL_Window* window) {
-  SDL_Surface* surface = SDL_GetWindowSurface(window);
-  if (!surface) throw std::runtime_error(std::string("cannot draw on the game's window (") + SDL_GetError() + ")");
-  return surface;
 }
 
 // For start-up measurements: the wall-clock time of the first frame on screen, when asked for.

@@ -17,6 +17,7 @@
 #include "platform/EventWait.h"
 #include "platform/FontBook.h"
 #include "platform/PictureScales.h"
+#include "platform/Presenter.h"
 #include "platform/SdlFrontEndReport.h"
 #include "platform/SdlHandles.h"
 #include "platform/SurfaceRenderer.h"
@@ -51,9 +52,10 @@ class SdlFrontEnd final : public tk::ModalLoop {
     tk::Form* form;
     WindowPtr window;
     bool shown = false;
-    tk::Point position;  // device pixels
-    tk::Point size;      // device pixels
-    bool unsent = true;  // the screen lacks the window's pixels: all that is drawn goes there
+    tk::Point position;                    // device pixels
+    tk::Point size;                        // device pixels
+    bool unsent = true;                    // the screen lacks the window's pixels: all that is drawn goes there
+    std::unique_ptr<Presenter> presenter;  // goes before the window
   };
   struct Geometry {
     tk::Point position, size;
@@ -68,7 +70,6 @@ class SdlFrontEnd final : public tk::ModalLoop {
   void handle(const SDL_Event& e);
   void present();
   void drawAndSend(Native& n, SDL_Surface* surface);
-  SDL_Surface* drawingSurface(SDL_Window* window);
   void updateCursor();
   void makeCursors();
   // The main window's size, mode and display (SdlFrontEndWindowMode.cpp).

@@ -17,10 +17,12 @@
 #include "platform/EmbeddedPictures.h"
 #include "platform/FontBook.h"
 #include "platform/PictureScales.h"
+#include "platform/SdlDesktopWindows.h"
 #include "platform/SdlFrontEnd.h"
 #include "platform/XErrors.h"
 #include "platform/linux/SessionBus.h"
 #include "platform/program/LibrarySound.h"
+#include "platform/wayland/WaylandDesktopWindows.h"
 #include "platform/x11/X11DesktopWindows.h"
 #include "toolkit/Clock.h"
 #include "toolkit/ModalErrorBox.h"
@@ -63,9 +65,10 @@ std::optional<int> answeredAlone(const app::CommandLine& line) {
 }
 
 std::unique_ptr<plat::DesktopWindows> desktopWindows() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver && std::string(driver) == "x11") return plat::x11DesktopWindows();
-  return plat::sdlDesktopWindows();
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "x11") return plat::x11DesktopWindows();
+  if (driver == "wayland") return plat::waylandDesktopWindows();
+  return std::make_unique<plat::SdlDesktopWindows>();
 }
 
 }  // namespace

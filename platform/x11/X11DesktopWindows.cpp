@@ -96,6 +96,8 @@ class X11DesktopWindows final : public DesktopWindows {
     fullScreen_ = true;
   }
 
+  void raise(SDL_Window* window, bool) override { SDL_RaiseWindow(window); }
+
   void frame(SDL_Window* window, const tk::Rect& area) override {
     const Window w = xWindow(window);
     if (!w) return;

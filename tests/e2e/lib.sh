@@ -30,6 +30,9 @@ fail() {
   echo "FAIL: $*"
   shot "failure" || true
   [ -f "$work/game.log" ] && { cp "$work/game.log" "$artifacts/game.log"; tail -20 "$work/game.log"; }
+  # The logs of the servers and window managers a test started.
+  local log
+  for log in "$work"/*.log; do [ -f "$log" ] && cp "$log" "$artifacts/" 2>/dev/null; done
   exit 1
 }
 
@@ -101,6 +104,9 @@ shows() { [ "$(differing "$@")" = "0" ]; }
 audio_bytes() { stat -c %s "$1" 2>/dev/null || echo 0; }
 audio_reaches() { (( $(audio_bytes "$1") >= $2 )); }
 wait_for_audio() { wait_for "$1" 60 audio_reaches "$2" $(( $(audio_bytes "$2") + $3 * 1764 / 10 )); }
+
+# Whether a screen area X Y W H shows nothing but black.
+all_black() { [ "$(import -display "$DISPLAY" -window root -crop "${3}x${4}+${1}+${2}" +repage -format '%[max]' info:)" = "0" ]; }
 
 # The colour of one screen pixel as #RRGGBB.
 pixel() {

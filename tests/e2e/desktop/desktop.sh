@@ -64,8 +64,6 @@ main_geometry() {
     /^ *Width/ {w=$NF} /^ *Height/ {h=$NF} END {print x, y, w, h}'
 }
 main_at() { [ "$(main_geometry)" = "$*" ]; }
-# Whether a screen area shows nothing but black.
-all_black() { [ "$(import -display "$DISPLAY" -window root -crop "${3}x${4}+${1}+${2}" +repage -format '%[max]' info:)" = "0" ]; }
 # The task bar's place on the screen: "X Y W H".
 task_bar() {
   xwininfo -id "$(xdotool search --onlyvisible --name '^TaskBar$' | head -1)" |
