@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/ControlVisitor.h"
 #include "toolkit/Cursor.h"
 #include "toolkit/Geometry.h"
 
@@ -98,6 +99,8 @@ class Control {
   void invalidateArea(const Rect& windowArea);
   // Whether drawing this control paints every pixel of its place, hiding what lies beneath.
   virtual bool opaque() const { return false; }
+  // Calls the visit of `v` for this control's kind.
+  virtual void accept(ControlVisitor&) const {}
 
  protected:
   virtual void onResized() {}

@@ -41,6 +41,7 @@ class EditField : public Control {
   Font font;
   Color color = colors::white;
   bool opaque() const override { return true; }
+  void accept(ControlVisitor& v) const override { v.visit(*this); }
 
  protected:
   void onResized() override { keepCaretInView(); }

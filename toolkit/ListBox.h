@@ -28,6 +28,7 @@ class ListBox : public Control {
   int itemHeight = 16;
   bool border = true;
   bool opaque() const override { return true; }
+  void accept(ControlVisitor& v) const override { v.visit(*this); }
 
  private:
   std::vector<std::string> items_;
