@@ -1,32 +1,29 @@
 #include "platform/SdlFrontEnd.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
 #include <stdexcept>
 #include <string>
 
-#include "platform/ChangedDrawing.h"
-#include "platform/DeviceRects.h"
+#include "media/TextEncoding.h"
 #include "platform/HandCursor.h"
 #include "platform/KeyCodes.h"
 #include "platform/NoEntryCursor.h"
-#include "platform/TextEncoding.h"
+#include "platform/WindowMode.h"
+#include "render/DeviceRects.h"
 
 namespace plat {
 
-SdlFrontEnd::SdlFrontEnd(tk::Application& app, FontBook& fonts, PictureScales& pictures, DesktopWindows& desktop,
-                         Start start, tk::ImageRef icon)
+SdlFrontEnd::SdlFrontEnd(tk::Application& app, WindowSystem& system, render::ScaledText& text,
+                         render::PictureScales& pictures, Start start, tk::ImageRef icon)
     : app_(app),
-      fonts_(fonts),
+      system_(system),
+      text_(text),
       pictures_(pictures),
-      desktop_(desktop),
       scale_(pictures.current().scale()),
       mode_(start.mode),
       display_(start.display),
       displayArea_(start.displayArea),
       mainArea_(mode_.fullScreen ? displayArea_ : windowArea(displayArea_, mode_.windowSize)),
-      renderer_(std::make_unique<SurfaceRenderer>(fonts, pictures.current())),
+      painter_(std::make_unique<render::Painter>(text, pictures.current())),
       icon_(std::move(icon)),
       arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)) {
   makeCursors();
@@ -67,7 +64,7 @@ SdlFrontEnd::Geometry SdlFrontEnd::deviceGeometry(const tk::Form& form) const {
   return {{mainArea_.x + scale_.toDevice(form.position().x), mainArea_.y + scale_.toDevice(form.position().y)}, size};
 }
 
-tk::Point SdlFrontEnd::toLogical(tk::Point device) const { return plat::toLogical(scale_, device); }
+tk::Point SdlFrontEnd::toLogical(tk::Point device) const { return render::toLogical(scale_, device); }
 
 // Gives every shown window a native one, made hidden and set up before it is shown, and follows
 // the toolkit's places, sizes, stacking and activation.
@@ -95,10 +92,9 @@ void SdlFrontEnd::syncWindows() {
                                                         SDL_PIXELFORMAT_ARGB8888));
         if (s) SDL_SetWindowIcon(w, s.get());
       }
-      natives_.push_back({&form, std::move(window), false, at.position, at.size, true, nullptr});
+      natives_.push_back({&form, std::move(window), false, at.position, at.size, true, {}, std::move(presenter)});
+      system_.useWindow(w);
       n = &natives_.back();
-      n->presenter = std::move(presenter);
-      eventWait_.useWindow(w);
       if (isMain(*n)) setUpMainWindow(w);
     }
     if (!n) continue;
@@ -129,7 +125,7 @@ void SdlFrontEnd::syncWindows() {
   if (top != lastTop_ || app_.inputForm() != lastActive_) {
     lastTop_ = top;
     lastActive_ = app_.inputForm();
-    if (Native* n = top ? nativeOf(*top) : nullptr) desktop_.raise(n->window.get(), isMain(*n) && mode_.fullScreen);
+    if (Native* n = top ? nativeOf(*top) : nullptr) system_.raise(n->window.get(), isMain(*n) && mode_.fullScreen);
     // Without a window manager nobody else hands the keyboard to the active window.
     if (Native* n = lastActive_ ? nativeOf(*lastActive_) : nullptr) SDL_SetWindowInputFocus(n->window.get());
   }
@@ -144,7 +140,7 @@ void SdlFrontEnd::forgetWindow(const Native& n) {
 }
 
 void SdlFrontEnd::handle(const SDL_Event& e) {
-  if (desktop_.displaysChangedBy(e)) return displaysChanged();
+  if (system_.displaysChangedBy(e)) return displaysChanged();
   switch (e.type) {
     case SDL_QUIT:
       if (app_.primary()) app_.primary()->close();
@@ -206,7 +202,7 @@ void SdlFrontEnd::handle(const SDL_Event& e) {
       }
       break;
     case SDL_TEXTINPUT:
-      if (tk::Form* f = app_.inputForm()) app_.typeText(*f, windows1252FromUtf8(e.text.text));
+      if (tk::Form* f = app_.inputForm()) app_.typeText(*f, media::windows1252FromUtf8(e.text.text));
       break;
     default:
       break;
@@ -217,30 +213,51 @@ void SdlFrontEnd::present() {
   for (Native& n : natives_) {
     if (!n.shown || !n.form->dirty()) continue;
     report_.drawingStarts();
-    drawAndSend(n, n.presenter->canvas());
+    drawAndSend(n);
   }
 }
 
-// Draws what the window marked as changed and sends the screen only the pixels that differ from
-// what it shows; until the window's first pixels have gone there, everything drawn goes.
-void SdlFrontEnd::drawAndSend(Native& n, SDL_Surface* surface) {
-  const std::vector<SDL_Rect> rects = changedDrawing_.draw(*renderer_, *n.form, surface, n.unsent);
+// Paints what the window marked as changed and sends the screen only the pixels that differ from
+// what it shows; until the window's first pixels have gone there, everything painted goes.
+void SdlFrontEnd::drawAndSend(Native& n) {
+  SDL_Surface* surface = n.presenter->canvas();
+  const render::BitmapView pixels = windowPixels(n, surface);
+  std::vector<SDL_Rect> rects;
+  for (const tk::Rect& r : damage_.redraw(*painter_, *n.form, pixels, n.unsent)) rects.push_back({r.x, r.y, r.w, r.h});
   if (rects.empty()) return;
+  if (pixels.pixels != surface->pixels) copyShadow(n.shadow, surface, rects);
   n.presenter->present(rects);
   n.unsent = false;
-  std::int64_t pixels = 0;
-  for (const SDL_Rect& r : rects) pixels += static_cast<std::int64_t>(r.w) * r.h;
-  report_.sent(pixels, static_cast<int>(rects.size()));
-  if (!firstFrameShown_) reportFirstFrame();
+  std::int64_t sent = 0;
+  for (const SDL_Rect& r : rects) sent += static_cast<std::int64_t>(r.w) * r.h;
+  report_.sent(sent, static_cast<int>(rects.size()));
 }
 
-// For start-up measurements: the wall-clock time of the first frame on screen, when asked for.
-void SdlFrontEnd::reportFirstFrame() {
-  firstFrameShown_ = true;
-  if (!std::getenv("ZANDREVO_REPORT_FIRST_FRAME")) return;
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  std::fprintf(stderr, "first frame at %lld ns\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+// The window's surface itself where it holds 32-bit pixels as the painter does; otherwise a
+// bitmap of the window's own, copied to the surface where it changed.
+render::BitmapView SdlFrontEnd::windowPixels(Native& n, SDL_Surface* surface) {
+  const Uint32 format = surface->format->format;
+  if ((format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888) && !SDL_MUSTLOCK(surface))
+    return {static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
+  if (n.shadow.width() != surface->w || n.shadow.height() != surface->h) {
+    n.shadow = render::Bitmap(surface->w, surface->h);
+    n.unsent = true;
+    n.form->invalidateAll();
+  }
+  return n.shadow.view();
+}
+
+void SdlFrontEnd::copyShadow(const render::Bitmap& shadow, SDL_Surface* surface, const std::vector<SDL_Rect>& rects) {
+  const render::BitmapView pixels = shadow.view();
+  SurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(pixels.pixels, pixels.width, pixels.height, 32, pixels.stride * 4,
+                                                     SDL_PIXELFORMAT_ARGB8888));
+  if (!from) throw std::runtime_error(std::string("cannot draw on the game's window (") + SDL_GetError() + ")");
+  SDL_SetSurfaceBlendMode(from.get(), SDL_BLENDMODE_NONE);
+  for (SDL_Rect r : rects) {
+    SDL_Rect to = r;
+    if (SDL_BlitSurface(from.get(), &r, surface, &to) != 0)
+      throw std::runtime_error(std::string("cannot draw on the game's window (") + SDL_GetError() + ")");
+  }
 }
 
 void SdlFrontEnd::updateCursor() {
@@ -285,7 +302,7 @@ void SdlFrontEnd::handleQueuedEvents(const std::function<bool()>& goOn) {
 // window's loop runs inside a handler, where no timer may tick.
 void SdlFrontEnd::pass(const std::function<bool()>& goOn, bool modal) {
   handleQueuedEvents(goOn);
-  if (desktop_.displaysChangedMeanwhile()) displaysChanged();
+  if (system_.displaysChangedMeanwhile()) displaysChanged();
   coverDisplayAgainIfOff();
   takeNewScale();
   nextWakeUp_ = modal ? app_.animateWindows() : app_.serveWakeUp();
@@ -306,7 +323,7 @@ void SdlFrontEnd::runWhile(const std::function<bool()>& open) {
   showWindows();
   const auto goOn = [&] { return open() && !app_.terminated(); };
   while (goOn()) {
-    eventWait_.wait(waitMs());
+    system_.waitForEvents(waitMs());
     pass(goOn, true);
   }
   // The key that closed the window also typed its character; it is not meant for the one below.
@@ -320,7 +337,7 @@ void SdlFrontEnd::run() {
   present();
   const auto goOn = [&] { return !app_.terminated(); };
   while (goOn()) {
-    eventWait_.wait(waitMs());
+    system_.waitForEvents(waitMs());
     report_.wokeUp();
     pass(goOn, false);
   }

@@ -12,16 +12,16 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ChangedDrawing.h"
-#include "platform/DesktopWindows.h"
-#include "platform/EventWait.h"
-#include "platform/FontBook.h"
-#include "platform/PictureScales.h"
+#include "platform/Diagnostics.h"
 #include "platform/Presenter.h"
-#include "platform/SdlFrontEndReport.h"
 #include "platform/SdlHandles.h"
-#include "platform/SurfaceRenderer.h"
 #include "platform/WindowMode.h"
+#include "platform/WindowSystem.h"
+#include "render/Bitmap.h"
+#include "render/Damage.h"
+#include "render/Painter.h"
+#include "render/PictureScales.h"
+#include "render/ScaledText.h"
 #include "toolkit/Application.h"
 #include "toolkit/Image.h"
 #include "toolkit/ModalLoop.h"
@@ -33,12 +33,12 @@ class SdlFrontEnd final : public tk::ModalLoop {
   // Where the main window goes at start.
   struct Start {
     WindowMode mode;
-    std::size_t display;   // in `desktop`'s displays
+    std::size_t display;   // in the system's displays
     tk::Rect displayArea;  // that display's bounds
   };
-  // `fonts` and the current `pictures` are made for the scale of the main window's first area.
-  SdlFrontEnd(tk::Application& app, FontBook& fonts, PictureScales& pictures, DesktopWindows& desktop, Start start,
-              tk::ImageRef icon);
+  // `text` and the current `pictures` are made for the scale of the main window's first area.
+  SdlFrontEnd(tk::Application& app, WindowSystem& system, render::ScaledText& text, render::PictureScales& pictures,
+              Start start, tk::ImageRef icon);
   ~SdlFrontEnd() override;
 
   void run();
@@ -55,6 +55,7 @@ class SdlFrontEnd final : public tk::ModalLoop {
     tk::Point position;                    // device pixels
     tk::Point size;                        // device pixels
     bool unsent = true;                    // the screen lacks the window's pixels: all that is drawn goes there
+    render::Bitmap shadow;                 // the window's pixels where its surface holds them in another format
     std::unique_ptr<Presenter> presenter;  // goes before the window
   };
   struct Geometry {
@@ -69,7 +70,9 @@ class SdlFrontEnd final : public tk::ModalLoop {
   void forgetWindow(const Native& n);
   void handle(const SDL_Event& e);
   void present();
-  void drawAndSend(Native& n, SDL_Surface* surface);
+  void drawAndSend(Native& n);
+  render::BitmapView windowPixels(Native& n, SDL_Surface* surface);
+  void copyShadow(const render::Bitmap& shadow, SDL_Surface* surface, const std::vector<SDL_Rect>& rects);
   void updateCursor();
   void makeCursors();
   // The main window's size, mode and display (SdlFrontEndWindowMode.cpp).
@@ -84,21 +87,20 @@ class SdlFrontEnd final : public tk::ModalLoop {
   int waitMs() const;
   void handleQueuedEvents(const std::function<bool()>& goOn);
   void pass(const std::function<bool()>& goOn, bool modal);
-  void reportFirstFrame();
 
   tk::Application& app_;
-  FontBook& fonts_;
-  PictureScales& pictures_;
-  DesktopWindows& desktop_;
-  ScreenScale scale_;
+  WindowSystem& system_;
+  render::ScaledText& text_;
+  render::PictureScales& pictures_;
+  render::ScreenScale scale_;
   WindowMode mode_;                     // its window size: as given, else as the player last left the window
-  std::size_t display_;                 // in desktop_'s displays
+  std::size_t display_;                 // in the system's displays
   tk::Rect displayArea_;                // its bounds
   tk::Rect mainArea_;                   // where the main window lies, device pixels
   tk::Rect covered_;                    // the display area full screen was last asked for
   int coverAttemptsLeft_ = 0;           // after a change of displays, while the window does not cover its display
   std::uint64_t nextCoverAttempt_ = 0;  // SDL_GetTicks64
-  std::unique_ptr<SurfaceRenderer> renderer_;
+  std::unique_ptr<render::Painter> painter_;
   tk::ImageRef icon_;
   std::list<Native> natives_;  // a list: handlers that open a modal window add one while others are in use
   tk::Form* lastActive_ = nullptr;
@@ -109,10 +111,8 @@ class SdlFrontEnd final : public tk::ModalLoop {
   tk::Point mouse_;
   CursorPtr arrow_, hand_, noEntry_;
   SDL_Cursor* current_ = nullptr;
-  bool firstFrameShown_ = false;
-  SdlFrontEndReport report_;
-  ChangedDrawing changedDrawing_;
-  EventWait eventWait_;
+  Diagnostics report_;
+  render::Damage damage_;
   std::function<void()> afterHandlers_;
 };
 

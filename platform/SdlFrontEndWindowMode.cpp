@@ -9,7 +9,7 @@ namespace {
 constexpr int kCoverAttempts = 4;
 constexpr std::uint64_t kCoverAttemptMs = 250;
 
-bool sameScale(const ScreenScale& a, const ScreenScale& b) {
+bool sameScale(const render::ScreenScale& a, const render::ScreenScale& b) {
   return a.numerator() == b.numerator() && a.denominator() == b.denominator();
 }
 
@@ -22,14 +22,12 @@ SDL_Window* SdlFrontEnd::mainWindow() {
 }
 
 void SdlFrontEnd::setUpMainWindow(SDL_Window* window) {
-  desktop_.useWindow(window);
-  eventWait_.alsoWaitOn(desktop_.connection());
   SDL_SetWindowMinimumSize(window, smallestWindowArea.x, smallestWindowArea.y);
   if (mode_.fullScreen) {
-    desktop_.coverDisplay(window, display_, displayArea_);
+    system_.coverDisplay(window, display_, displayArea_);
     covered_ = displayArea_;
   } else {
-    desktop_.frame(window, mainArea_);
+    system_.frame(window, mainArea_);
   }
 }
 
@@ -44,7 +42,7 @@ void SdlFrontEnd::mainWindowResized(Native& n, tk::Point size) {
   }
   mainArea_.w = size.x;
   mainArea_.h = size.y;
-  const ScreenScale scale = ScreenScale::forScreen(size.x, size.y);
+  const render::ScreenScale scale = render::ScreenScale::forScreen(size.x, size.y);
   pictures_.prepare(scale);
   if (sameScale(scale, scale_)) app_.setScreenSize(scale_.logicalSize(size));
 }
@@ -52,8 +50,8 @@ void SdlFrontEnd::mainWindowResized(Native& n, tk::Point size) {
 void SdlFrontEnd::takeNewScale() {
   if (!pictures_.preparing() || !pictures_.takeReady()) return;
   scale_ = pictures_.current().scale();
-  fonts_.setScale(scale_);
-  renderer_ = std::make_unique<SurfaceRenderer>(fonts_, pictures_.current());
+  text_.setScale(scale_);
+  painter_ = std::make_unique<render::Painter>(text_, pictures_.current());
   makeCursors();
   app_.setScreenSize(scale_.logicalSize({mainArea_.w, mainArea_.h}));
   for (Native& n : natives_) {
@@ -65,7 +63,7 @@ void SdlFrontEnd::takeNewScale() {
 void SdlFrontEnd::switchWindowMode() {
   SDL_Window* window = mainWindow();
   if (!window) return;
-  const std::vector<tk::Rect> displays = desktop_.displays();
+  const std::vector<tk::Rect> displays = system_.displays();
   if (!displays.empty()) {
     display_ = displayHolding(displays, mainArea_);
     displayArea_ = displays[display_];
@@ -75,10 +73,10 @@ void SdlFrontEnd::switchWindowMode() {
     // The window's size comes back next time, centred: a place asked for is the frame's to some
     // window managers and the inside's to others, so a place kept would creep.
     mode_.windowSize = tk::Point{mainArea_.w, mainArea_.h};
-    desktop_.coverDisplay(window, display_, displayArea_);
+    system_.coverDisplay(window, display_, displayArea_);
     covered_ = displayArea_;
   } else {
-    desktop_.frame(window, windowArea(displayArea_, mode_.windowSize));
+    system_.frame(window, windowArea(displayArea_, mode_.windowSize));
     covered_ = {};
   }
 }
@@ -87,7 +85,7 @@ void SdlFrontEnd::switchWindowMode() {
 // window manager may learn of the change after the game and fit the window to the display as it
 // was: then the game asks again, a few times.
 void SdlFrontEnd::displaysChanged() {
-  const std::vector<tk::Rect> displays = desktop_.displays();
+  const std::vector<tk::Rect> displays = system_.displays();
   if (displays.empty()) return;
   display_ = displayHolding(displays, mainArea_);
   displayArea_ = displays[display_];
@@ -96,7 +94,7 @@ void SdlFrontEnd::displaysChanged() {
   coverAttemptsLeft_ = kCoverAttempts;
   nextCoverAttempt_ = SDL_GetTicks64() + kCoverAttemptMs;
   if (displayArea_ == covered_) return;
-  desktop_.coverDisplay(window, display_, displayArea_);
+  system_.coverDisplay(window, display_, displayArea_);
   covered_ = displayArea_;
 }
 
@@ -109,7 +107,7 @@ void SdlFrontEnd::coverDisplayAgainIfOff() {
   }
   --coverAttemptsLeft_;
   nextCoverAttempt_ = SDL_GetTicks64() + kCoverAttemptMs;
-  desktop_.coverDisplay(window, display_, displayArea_);
+  system_.coverDisplay(window, display_, displayArea_);
   covered_ = displayArea_;
 }
 

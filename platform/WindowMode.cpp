@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/ScreenScale.h"
+#include "render/ScreenScale.h"
 
 namespace plat {
 
@@ -13,7 +13,7 @@ tk::Rect windowArea(const tk::Rect& display, std::optional<tk::Point> size) {
     s = *size;
   } else {
     const std::int64_t w = display.w, h = display.h;
-    constexpr int dw = ScreenScale::designWidth, dh = ScreenScale::designHeight;
+    constexpr int dw = render::ScreenScale::designWidth, dh = render::ScreenScale::designHeight;
     // The smaller of 0.9 W / 1024 and 0.9 H / 768 decides.
     if (w * dh <= h * dw) {
       s.x = static_cast<int>(w * 9 / 10);

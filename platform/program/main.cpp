@@ -6,46 +6,38 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
+#include "platform/Diagnostics.h"
 #include "platform/DisplayChoice.h"
-#include "platform/EmbeddedPictures.h"
-#include "platform/FontBook.h"
-#include "platform/PictureScales.h"
-#include "platform/SdlDesktopWindows.h"
 #include "platform/SdlFrontEnd.h"
-#include "platform/XErrors.h"
+#include "platform/WindowMode.h"
+#include "platform/WindowSystem.h"
+#include "platform/fontconfig/FontconfigFiles.h"
 #include "platform/linux/SessionBus.h"
 #include "platform/program/LibrarySound.h"
-#include "platform/wayland/WaylandDesktopWindows.h"
-#include "platform/x11/X11DesktopWindows.h"
+#include "render/EmbeddedPictures.h"
+#include "render/FreeTypeGlyphs.h"
+#include "render/PictureScales.h"
+#include "render/ScaledText.h"
 #include "toolkit/Clock.h"
 #include "toolkit/ModalErrorBox.h"
 #include "toolkit/Random.h"
 
 namespace {
 
-bool environmentSet(const char* name) {
-  const char* v = std::getenv(name);
-  return v && *v;
-}
-
-// A desktop to show the windows on, or a video driver asked for by name.
-bool displayAvailable() {
-  return environmentSet("DISPLAY") || environmentSet("WAYLAND_DISPLAY") || environmentSet("SDL_VIDEODRIVER");
-}
-
 // SDL falls back to drawing off screen when no desktop answers; that counts only when asked for.
 bool realDisplay() {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  const bool named = asked && *asked;
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (driver != "offscreen" && driver != "dummy") return true;
-  if (!environmentSet("SDL_VIDEODRIVER")) SDL_SetError("no desktop answered");
-  return environmentSet("SDL_VIDEODRIVER");
+  if (!named) SDL_SetError("no desktop answered");
+  return named;
 }
 
 // Answers --help and --version, refuses what it does not know: then the program ends with the status.
@@ -64,11 +56,37 @@ std::optional<int> answeredAlone(const app::CommandLine& line) {
   return std::nullopt;
 }
 
-std::unique_ptr<plat::DesktopWindows> desktopWindows() {
-  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if (driver == "x11") return plat::x11DesktopWindows();
-  if (driver == "wayland") return plat::waylandDesktopWindows();
-  return std::make_unique<plat::SdlDesktopWindows>();
+// The game on `start`'s display, full screen or in a window as the command line asked.
+int play(plat::WindowSystem& system, const plat::SdlFrontEnd::Start& start) {
+  int status = 0;
+  const tk::Rect area =
+      start.mode.fullScreen ? start.displayArea : plat::windowArea(start.displayArea, start.mode.windowSize);
+  tk::SteadyClock clock;
+  tk::ModalErrorBox errors(std::cerr);
+  render::FreeTypeGlyphs glyphs(plat::fontFilesFor);
+  render::EmbeddedPictures pictures;
+  const render::ScreenScale scale = render::ScreenScale::forScreen(area.w, area.h);
+  render::ScaledText text(glyphs, scale);
+  pictures("Icon");
+  render::PictureScales scaled(pictures, scale);
+  plat::LibrarySound sound;
+  tk::MersenneRandom random;
+  app::Program program({clock, errors, sound, random, [&](std::string_view slot) { return pictures(slot); }, {}});
+  program.application().screenSize = scale.logicalSize({area.w, area.h});
+  program.application().setTextMetrics(text);
+  plat::SdlFrontEnd frontEnd(program.application(), system, text, scaled, start, pictures("Icon"));
+  frontEnd.setAfterHandlers([&sound] { sound.deliverRequests(); });
+  const auto boxes = errors.attach(program.application(), frontEnd);
+  try {
+    frontEnd.run();
+  } catch (const std::exception& e) {  // the game cannot draw: no font, no window surface
+    std::fprintf(stderr, "zandrevo: %s\n", e.what());
+    status = 1;
+  }
+  if (program.mainWindowFailed() || errors.failed()) status = 1;
+  scaled.waitForStart();
+  plat::Diagnostics::resizedWhenDrawn(scaled.current().resizedWhenDrawn());
+  return status;
 }
 
 }  // namespace
@@ -79,77 +97,39 @@ int main(int argc, char** argv) {
   if (const auto status = answeredAlone(line)) return *status;
   // One heap for both threads: what the picture worker frees goes back to the common pool.
   mallopt(M_ARENA_MAX, 1);
-  // Drawing into the window surface keeps the program small: no GPU renderer is loaded.
+  // Drawing into the window surface keeps the program small: no GPU renderer is loaded. Where a
+  // window has none, the game shows it through a renderer of its own, which sends only what changed.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // The click that gives the game back the focus counts as a click.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  plat::useOnlyTheScreenDisplayNames();
   if (!plat::keepDBusFromStartingASessionBus())
     std::fprintf(stderr, "zandrevo: cannot keep the desktop's message bus from starting one of its own\n");
-  if (!displayAvailable()) {
+  const std::unique_ptr<plat::WindowSystem> system = plat::WindowSystem::forThisBuild();
+  if (!system->displayNamed()) {
     std::fprintf(stderr, "zandrevo: no display to show the game on\n");
     return 1;
   }
-  // On an X desktop without Wayland, X is the one driver to try: no probing of others.
-  if (!environmentSet("SDL_VIDEODRIVER") && !environmentSet("WAYLAND_DISPLAY"))
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  system->beforeVideoStarts();
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || !realDisplay()) {
     std::fprintf(stderr, "zandrevo: no display to show the game on (%s)\n", SDL_GetError());
     SDL_Quit();
     return 1;
   }
-  const bool x11 = plat::keepGoingOnXErrors();
-  int status = 0;
-  {
-    const std::unique_ptr<plat::DesktopWindows> desktop = desktopWindows();
-    const std::vector<tk::Rect> displays = desktop->displays();
-    const std::size_t display = displays.empty() ? 0 : plat::displayUnder(displays, plat::pointerOnDesktop());
-    const plat::WindowMode mode{!line.window, line.windowSize};
-    SDL_DisplayMode screen{};
-    if (displays.empty() || SDL_GetDesktopDisplayMode(static_cast<int>(display), &screen) != 0) {
-      std::fprintf(stderr, "zandrevo: no display to show the game on (%s)\n", SDL_GetError());
-      status = 1;
-    } else if (SDL_BITSPERPIXEL(screen.format) < 16) {
-      std::fprintf(stderr,
-                   "zandrevo: the display's colours cannot be drawn in (%s); 16 bits per pixel or more needed\n",
-                   SDL_GetPixelFormatName(screen.format));
-      status = 1;
-    } else {
-      const tk::Rect area = mode.fullScreen ? displays[display] : plat::windowArea(displays[display], mode.windowSize);
-      tk::SteadyClock clock;
-      tk::ModalErrorBox errors(std::cerr);
-      plat::FontBook fonts;
-      plat::EmbeddedPictures pictures;
-      const plat::ScreenScale scale = plat::ScreenScale::forScreen(area.w, area.h);
-      fonts.setScale(scale);
-      pictures("Icon");
-      plat::PictureScales scaled(pictures, scale);
-      plat::LibrarySound sound;
-      tk::MersenneRandom random;
-      app::Program program({clock, errors, sound, random, [&](std::string_view slot) { return pictures(slot); }, {}});
-      program.application().screenSize = scale.logicalSize({area.w, area.h});
-      program.application().setTextMetrics(fonts);
-      plat::SdlFrontEnd frontEnd(program.application(), fonts, scaled, *desktop, {mode, display, displays[display]},
-                                 pictures("Icon"));
-      frontEnd.setAfterHandlers([&sound] { sound.deliverRequests(); });
-      const auto boxes = errors.attach(program.application(), frontEnd);
-      try {
-        frontEnd.run();
-      } catch (const std::exception& e) {  // the game cannot draw: no font, no window surface
-        std::fprintf(stderr, "zandrevo: %s\n", e.what());
-        status = 1;
-      }
-      if (program.mainWindowFailed() || errors.failed()) status = 1;
-      scaled.waitForStart();
-      if (environmentSet("ZANDREVO_REPORT_FIRST_FRAME"))
-        std::fprintf(stderr, "pictures resized when drawn: %zu\n", scaled.current().resizedWhenDrawn());
-    }
+  system->videoStarted();
+  int status = 1;
+  const std::vector<tk::Rect> displays = system->displays();
+  // The colours are the screen's, the same on each of its displays.
+  SDL_DisplayMode screen{};
+  if (displays.empty() || SDL_GetDesktopDisplayMode(0, &screen) != 0) {
+    std::fprintf(stderr, "zandrevo: no display to show the game on (%s)\n", SDL_GetError());
+  } else if (SDL_BITSPERPIXEL(screen.format) < 16) {
+    std::fprintf(stderr, "zandrevo: the display's colours cannot be drawn in (%s); 16 bits per pixel or more needed\n",
+                 SDL_GetPixelFormatName(screen.format));
+  } else {
+    const std::size_t display = plat::displayUnder(displays, plat::pointerOnDesktop());
+    status = play(*system, {{!line.window, line.windowSize}, display, displays[display]});
   }
-  // The windows, fonts and sound are gone by now. SDL's X11 shut-down puts back the X library's
-  // default error handler before it closes its second display connection, where a late error
-  // for a wake-up message sent to a window just destroyed would end the process with status 1;
-  // the display connections close with the process instead.
-  if (!x11) SDL_Quit();
+  // The windows, fonts and sound are gone by now.
+  if (system->videoShutsDownCleanly()) SDL_Quit();
   return status;
 }

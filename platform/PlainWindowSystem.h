@@ -1,0 +1,29 @@
+#pragma once
+// The plain SDL path: SDL picks its video driver, waits for the events itself, knows the displays
+// and makes windows full screen.
+#include "platform/WindowSystem.h"
+#include "platform/wayland/CompositorRaise.h"
+
+namespace plat {
+
+class PlainWindowSystem : public WindowSystem {
+ public:
+  bool displayNamed() const override { return true; }
+  void beforeVideoStarts() override {}
+  void videoStarted() override {}
+  bool videoShutsDownCleanly() const override { return true; }
+  void useWindow(SDL_Window*) override {}
+  void waitForEvents(int timeoutMs) override { SDL_WaitEventTimeout(nullptr, timeoutMs); }
+
+  std::vector<tk::Rect> displays() override;
+  bool displaysChangedBy(const SDL_Event& e) override { return e.type == SDL_DISPLAYEVENT; }
+  bool displaysChangedMeanwhile() override { return false; }
+  void coverDisplay(SDL_Window* window, std::size_t index, const tk::Rect& display) override;
+  void frame(SDL_Window* window, const tk::Rect& area) override;
+  void raise(SDL_Window* window, bool coveringDisplay) override;
+
+ private:
+  CompositorRaise compositor_;
+};
+
+}  // namespace plat
