@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Outside a desktop session, on an X display of two screens: the game opens on the screen that
-# DISPLAY names (":N.1"), and after it has ended no message bus that it started runs on (libdbus
-# starts a dbus-launch and a dbus-daemon when asked for a session bus where there is none).
-# Usage: screen_and_bus_test.sh GAME PICTURES_DIR SOUND_LIBRARY ARTIFACTS_DIR
-game=$1 pictures=$2 library=$3 artifacts=$4
+# DISPLAY names (":N.1", where the game has its X11 parts; ":N.0" on the plain SDL path), and
+# after it has ended no message bus that it started runs on (libdbus starts a dbus-launch and a
+# dbus-daemon when asked for a session bus where there is none).
+# Usage: screen_and_bus_test.sh GAME PICTURES_DIR SOUND_LIBRARY ARTIFACTS_DIR 0|1
+game=$1 pictures=$2 library=$3 artifacts=$4 screen=$5
 source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/../scaled_screen.sh"
 command -v dbus-launch >/dev/null || fail "dbus-launch is not installed (scripts/install-deps installs it)"
@@ -13,7 +14,9 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -screen 1 1280x1024x24 -nolisten tcp -no
 xvfb_pid=$!
 wait_for "Xvfb" 30 test -s "$work/display"
 display=":$(cat "$work/display")"
-export DISPLAY=$display.1
+export DISPLAY=$display.$screen
+sizes=(1024x768 1280x1024)
+read -r screen_w screen_h <<<"${sizes[$screen]/x/ }"
 wait_for "Xvfb to answer" 30 xdpyinfo
 
 # The message bus programs whose environment names this X server.
@@ -32,12 +35,12 @@ unset DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR
 start_game "$game" "$work"
 wait_for "the main window" 60 xdotool search --onlyvisible --name '^Zandrevo$'
 geometry=$(xwininfo -id "$(xdotool search --onlyvisible --name '^Zandrevo$' | head -1)")
-grep -q 'Width: 1280' <<<"$geometry" && grep -q 'Height: 1024' <<<"$geometry" ||
-  fail "the main window is not on screen 1: $geometry"
-game_area 1280 1024
-pointer_screen=1
-wait_for "the title screen on screen 1" 60 shows_title
-import -display "$DISPLAY" -window root "$artifacts/title-on-screen-1.png"
+grep -q "Width: $screen_w" <<<"$geometry" && grep -q "Height: $screen_h" <<<"$geometry" ||
+  fail "the main window is not on screen $screen: $geometry"
+game_area "$screen_w" "$screen_h"
+pointer_screen=$screen
+wait_for "the title screen on screen $screen" 60 shows_title
+import -display "$DISPLAY" -window root "$artifacts/title-on-screen-$screen.png"
 click_quit
 status=0
 wait_for_exit 30 || status=$?
