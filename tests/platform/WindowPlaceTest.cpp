@@ -46,18 +46,17 @@ TEST_P(WindowArea, CentredOnTheDisplay) {
   EXPECT_EQ(plat::windowArea(GetParam().display, GetParam().size), GetParam().area);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Displays, WindowArea,
-    ::testing::Values(
-        // 1024 x 768 scaled to 90 % of the height that decides, 4:3 kept.
-        AreaCase{{0, 0, 1920, 1080}, std::nullopt, {312, 54, 1296, 972}},
-        AreaCase{{1280, 0, 1920, 1080}, std::nullopt, {1592, 54, 1296, 972}},
-        AreaCase{{0, 0, 1024, 768}, std::nullopt, {51, 39, 921, 690}},
-        // A portrait display: the width decides.
-        AreaCase{{0, 0, 1080, 1920}, std::nullopt, {54, 595, 972, 729}},
-        // The size given, but never larger than the display.
-        AreaCase{{0, 0, 1920, 1080}, tk::Point{800, 600}, {560, 240, 800, 600}},
-        AreaCase{{0, 0, 1280, 1024}, tk::Point{3000, 900}, {0, 62, 1280, 900}}));
+INSTANTIATE_TEST_SUITE_P(Displays, WindowArea,
+                         ::testing::Values(
+                             // 1024 x 768 scaled to 90 % of the height that decides, 4:3 kept.
+                             AreaCase{{0, 0, 1920, 1080}, std::nullopt, {312, 54, 1296, 972}},
+                             AreaCase{{1280, 0, 1920, 1080}, std::nullopt, {1592, 54, 1296, 972}},
+                             AreaCase{{0, 0, 1024, 768}, std::nullopt, {51, 39, 921, 690}},
+                             // A portrait display: the width decides.
+                             AreaCase{{0, 0, 1080, 1920}, std::nullopt, {54, 595, 972, 729}},
+                             // The size given, but never larger than the display.
+                             AreaCase{{0, 0, 1920, 1080}, tk::Point{800, 600}, {560, 240, 800, 600}},
+                             AreaCase{{0, 0, 1280, 1024}, tk::Point{3000, 900}, {0, 62, 1280, 900}}));
 
 TEST(WindowModeKeys, F11AndAltEnterSwitchButEnterAloneDoesNot) {
   const auto key = [](SDL_Keycode sym, Uint16 mod) {
