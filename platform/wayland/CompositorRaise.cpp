@@ -1,12 +1,11 @@
 #include "platform/wayland/CompositorRaise.h"
 
-#include <cstring>
+#include "platform/wayland/WaylandDriver.h"
 
 namespace plat {
 
 void CompositorRaise::raised(SDL_Window* window, bool coveringDisplay) {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (!driver || std::strcmp(driver, "wayland") != 0) return;
+  if (!onWayland()) return;
   // The first time it comes to the front, the window has just been shown: nothing covered it.
   if (!coveringDisplay || raisedBefore_.insert(window).second) return;
   SDL_HideWindow(window);

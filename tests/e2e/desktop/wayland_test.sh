@@ -55,7 +55,15 @@ wait_for "weston's socket" 30 test -S "$XDG_RUNTIME_DIR/zandrevo-test"
 # Weston takes the pointer's moves once it has come in from outside its window.
 xdotool mousemove 1279 899
 
-(cd "$work" && exec env SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=zandrevo-test "$game" \
+# Under AddressSanitizer (scripts/check): with its full allocation stacks, Mesa's llvmpipe
+# deadlocks in the unwinder as its code generator registers frames (a malloc inside
+# _Unwind_Find_FDE), so the renderer gets Mesa's interpreting driver; and the GL driver, unloaded
+# with the last window, leaves allocations no frame of which can be named, so leaks are not
+# looked for in this run (the X11 runs look for them in the same code but the renderer).
+sanitized=()
+[[ "${ASAN_OPTIONS:-}" == *fast_unwind_on_malloc=0* ]] &&
+  sanitized=(GALLIUM_DRIVER=softpipe ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0")
+(cd "$work" && exec env "${sanitized[@]}" SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=zandrevo-test "$game" \
   >>"$work/game.log" 2>&1) &
 game_pid=$!
 alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start"; }
