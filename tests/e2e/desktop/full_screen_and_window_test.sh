@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The game on a desktop with a window manager and its task bar (icewm): full screen covers the
 # task bar; F11 gives a window with the caption and the icon, drawn at the window's scale; the
-# player resizes it and starts a game in it; F11 goes back to full screen with the game going
-# on, and again to the window where the player left it; closing that window ends the game.
+# player resizes it, another program takes the focus, and the click that brings it back starts a
+# game; F11 goes back to full screen with the game going on, and again to a window of the size
+# the player left it at; closing that window ends the game.
 # Usage: full_screen_and_window_test.sh GAME PICTURES_DIR SOUND_LIBRARY ARTIFACTS_DIR
 game=$1 pictures=$2 library=$3 artifacts=$4
 source "$(dirname "$0")/../lib.sh"
@@ -42,6 +43,11 @@ wait_for "a window of 1100 x 700" 30 eval '[ "$(main_geometry | cut -d" " -f3-)"
 read -r x y _ <<<"$(main_geometry)"
 game_area 1100 700 "$x" "$y"
 wait_for "the title screen at the window's new scale" 30 shows_title
+# Another program's window takes the focus; the click on Start gives it back and counts as well.
+convert -size 200x100 xc:red "$work/other.png"
+display -geometry +0+0 "$work/other.png" &
+helper_pids+=($!)
+wait_for "the other program active" 30 eval 'xdotool getactivewindow getwindowname | grep -q "^ImageMagick"'
 click_start
 wait_for "the cards face down in the window" 30 shows_back_of_28
 shot "3-window-resized-game"
