@@ -12,10 +12,16 @@ ProgramHarness::ProgramHarness(std::uint32_t seed, int w, int h) : random(seed),
   application().screenSize = {w, h};
 }
 
+ProgramHarness::ProgramHarness(std::filesystem::path dataDir, std::uint32_t seed)
+    : random(seed), dir(std::move(dataDir)), screenWidth(1024), screenHeight(768), ownsDir_(false) {
+  program = std::make_unique<app::Program>(app::ProgramServices{clock, errors, sound, random, pictures.source(), dir});
+  application().screenSize = {screenWidth, screenHeight};
+}
+
 ProgramHarness::~ProgramHarness() {
   program.reset();
   std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
+  if (ownsDir_) std::filesystem::remove_all(dir, ec);
 }
 
 void ProgramHarness::advance(int ms) { application().advanceTo(clock, clock.nowMs() + ms); }
@@ -83,6 +89,20 @@ int ProgramHarness::clickableSet() {
     if (all) return v;
   }
   return 0;
+}
+
+void ProgramHarness::playOnePlayerGame(int digit, int wrongMoves) {
+  startGame(1, digit);
+  for (int e = 0; e < wrongMoves; ++e) {
+    std::vector<int> cards = positionsOf(1);
+    cards.back() = positionsOf(2).front();
+    for (int p : cards) clickCard(p);
+    advance(2000);
+  }
+  while (int v = clickableSet()) {
+    for (int p : positionsOf(v)) clickCard(p);
+    advance(2000);
+  }
 }
 
 }  // namespace testing_support

@@ -17,6 +17,8 @@ namespace testing_support {
 class ProgramHarness {
  public:
   explicit ProgramHarness(std::uint32_t seed = 1, int screenWidth = 1024, int screenHeight = 768);
+  // A program whose data folder is `dataDir` (empty: the current folder), which it leaves as it is.
+  ProgramHarness(std::filesystem::path dataDir, std::uint32_t seed);
   ~ProgramHarness();
 
   tk::VirtualClock clock;
@@ -51,6 +53,12 @@ class ProgramHarness {
   std::vector<int> positionsOf(int v);
   // A set still on the board whose cards can all be clicked now, as a player would pick one; 0 if none.
   int clickableSet();
+  // Plays a One Player game of `digit` cards per set to its end: `wrongMoves` misses first, then
+  // every set as a player would pick it.
+  void playOnePlayerGame(int digit, int wrongMoves);
+
+ private:
+  bool ownsDir_ = true;
 };
 
 }  // namespace testing_support
