@@ -38,6 +38,11 @@ std::vector<std::string> linesOf(const fs::path& dir) {
   return list ? list->lines : std::vector<std::string>{};
 }
 
+std::string firstLine(const fs::path& dir) {
+  const auto lines = linesOf(dir);
+  return lines.empty() ? "(no list)" : lines[0];
+}
+
 ino_t inodeOf(const fs::path& file) {
   struct stat st {};
   return ::stat(file.c_str(), &st) == 0 ? st.st_ino : 0;
@@ -46,6 +51,8 @@ ino_t inodeOf(const fs::path& file) {
 // Runs `body` in a child process that, when the test runs as root, gives up root first. The
 // child's failures are printed there and fail the test here.
 void asPlayer(const std::function<void()>& body) {
+  const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+  const int partsBefore = result.total_part_count();
   std::fflush(nullptr);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
@@ -53,8 +60,11 @@ void asPlayer(const std::function<void()>& body) {
     if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(unprivileged) != 0 || setuid(unprivileged) != 0))
       _exit(2);
     body();
+    bool failed = false;
+    for (int i = partsBefore; i < result.total_part_count(); ++i)
+      failed = failed || result.GetTestPartResult(i).failed();
     std::fflush(nullptr);
-    _exit(testing::Test::HasFailure() ? 1 : 0);
+    _exit(failed ? 1 : 0);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -117,7 +127,7 @@ TEST(NoResultLost, TheGameSavesANameWithoutLosingOne) {
        },
        nothing, "",
        [](const fs::path& dir) {
-         EXPECT_EQ(linesOf(dir)[0], alFirst) << "the new list reads back";
+         EXPECT_EQ(firstLine(dir), alFirst) << "the new list reads back";
          EXPECT_EQ(fs::status(dir / "zandrevo.qwe").permissions(), fs::perms(0600));
          EXPECT_EQ(fs::status(dir / "zandrevo.qwe.damaged").permissions(), fs::perms::none);
          fs::permissions(dir / "zandrevo.qwe.damaged", fs::perms(0600));
@@ -130,7 +140,7 @@ TEST(NoResultLost, TheGameSavesANameWithoutLosingOne) {
        },
        nothing, "",
        [](const fs::path& dir) {
-         EXPECT_EQ(linesOf(dir)[0], alFirst);
+         EXPECT_EQ(firstLine(dir), alFirst);
          EXPECT_EQ(fs::status(dir / "zandrevo.qwe").permissions(), fs::perms(0600));
          fs::permissions(dir / "zandrevo.qwe.damaged", fs::perms(0600));
          EXPECT_EQ(readFile(dir / "zandrevo.qwe.damaged"), nineNames);
@@ -152,13 +162,13 @@ TEST(NoResultLost, TheGameSavesANameWithoutLosingOne) {
        [](const fs::path& dir) {
          EXPECT_EQ(readFile(dir / "nine.qwe"), nineNames) << "never written through";
          EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "zandrevo.$$$")));
-         EXPECT_EQ(linesOf(dir)[0], alFirst);
+         EXPECT_EQ(firstLine(dir), alFirst);
        }},
       {"a file left under the temporary name",
        [](const fs::path& dir) { writeFile(dir / "zandrevo.$$$", "left by a save that never ended"); }, nothing, "",
        [](const fs::path& dir) {
          EXPECT_FALSE(fs::exists(dir / "zandrevo.$$$"));
-         EXPECT_EQ(linesOf(dir)[0], alFirst);
+         EXPECT_EQ(firstLine(dir), alFirst);
        }},
       {"a folder under the temporary name",
        [](const fs::path& dir) {
@@ -173,7 +183,7 @@ TEST(NoResultLost, TheGameSavesANameWithoutLosingOne) {
       {"a line of 200 KB", [&](const fs::path& dir) { writeFile(dir / "zandrevo.qwe", longLineNames); }, nothing, "",
        [&](const fs::path& dir) {
          EXPECT_EQ(readFile(dir / "zandrevo.qwe.damaged"), longLineNames) << "kept aside whole";
-         EXPECT_EQ(linesOf(dir)[0], alFirst);
+         EXPECT_EQ(firstLine(dir), alFirst);
        }},
       {"a damaged list behind a link to another file system",
        [&](const fs::path& dir) {
@@ -185,7 +195,7 @@ TEST(NoResultLost, TheGameSavesANameWithoutLosingOne) {
        [&](const fs::path& dir) {
          EXPECT_EQ(std::to_string(inodeOf(other / "list.qwe.damaged")), readFile(dir / "inode")) << "not a copy";
          EXPECT_EQ(readFile(other / "list.qwe.damaged"), "seven\r\n");
-         EXPECT_EQ(linesOf(dir)[0], alFirst);
+         EXPECT_EQ(firstLine(dir), alFirst);
          EXPECT_TRUE(fs::is_symlink(dir / "zandrevo.qwe"));
          EXPECT_FALSE(fs::exists(dir / "zandrevo.qwe.damaged"));
        }},
