@@ -215,6 +215,28 @@ TEST_F(HighScoreFileSave, AFileWhoseNamesCannotBeReadIsKeptAsideWhole) {
   }
 }
 
+// A read that fails once at the start gives the game the default list; the save, which reads the
+// file again, still keeps every name the result does not push out.
+TEST_F(HighScoreFileSave, AReadErrorAtTheStartLosesNoName) {
+  const StoredList nine = listOf(3, "Name");
+  for (std::errc error : {std::errc::io_error, std::errc(ESTALE)}) {
+    SCOPED_TRACE(std::make_error_code(error).message());
+    writeFile(qwe(), highscore::formatHighScoreFile(nine));
+    highscore::HighScoreFile f(
+        dir, std::make_unique<testing_support::FaultyFileSystem>(Fault{SaveStep::Read, error, false, false, true}),
+        diagnostics);
+    ASSERT_FALSE(f.load());
+    StoredList held{highscore::HighScoreTable::defaults(), std::vector<std::string>(highscore::ranks, "placeholder")};
+    const std::vector<highscore::NamedResult> entered{{{7, 0}, "7 cards   0 errors  Al"}};
+    highscore::enterResult(held, entered[0]);
+    f.save(held, entered);
+    std::vector<std::string> expected{entered[0].text};
+    for (int k = 0; k < 8; ++k) expected.push_back(nine.lines[k]);
+    EXPECT_EQ(held.lines, expected) << "what the game shows";
+    EXPECT_EQ(file().load()->lines, expected);
+  }
+}
+
 // When the file cannot be kept aside, the save is refused and the file stays.
 TEST_F(HighScoreFileSave, AFileThatCannotBeKeptAsideIsNotReplaced) {
   writeFile(qwe(), damagedBytes);

@@ -93,13 +93,17 @@ int ProgramHarness::clickableSet() {
 
 void ProgramHarness::playOnePlayerGame(int digit, int wrongMoves) {
   startGame(1, digit);
+  if (!ui().New->enabled()) return;  // no game started: startGame has said why
   for (int e = 0; e < wrongMoves; ++e) {
     std::vector<int> cards = positionsOf(1);
     cards.back() = positionsOf(2).front();
     for (int p : cards) clickCard(p);
     advance(2000);
   }
-  while (int v = clickableSet()) {
+  // No game has more sets than cards: a set that stays after its turn ends the loop too.
+  for (int turn = 0; turn < 28; ++turn) {
+    const int v = clickableSet();
+    if (v == 0) return;
     for (int p : positionsOf(v)) clickCard(p);
     advance(2000);
   }

@@ -54,7 +54,7 @@ class ProgramHarness {
   // A set still on the board whose cards can all be clicked now, as a player would pick one; 0 if none.
   int clickableSet();
   // Plays a One Player game of `digit` cards per set to its end: `wrongMoves` misses first, then
-  // every set as a player would pick it.
+  // every set as a player would pick it, for at most 28 turns.
   void playOnePlayerGame(int digit, int wrongMoves);
 
  private:
