@@ -1,6 +1,7 @@
 #include "highscore/ResultEntry.h"
 
-#include <algorithm>
+#include <map>
+#include <tuple>
 #include <utility>
 
 namespace highscore {
@@ -10,10 +11,6 @@ namespace {
 bool holds(const StoredList& list, int k, const NamedResult& r) {
   return list.table.entries[k] == r.result && k < static_cast<int>(list.lines.size()) &&
          storedText(list.lines[k]) == storedText(r.text);
-}
-
-bool same(const NamedResult& a, const NamedResult& b) {
-  return a.result == b.result && storedText(a.text) == storedText(b.text);
 }
 
 }  // namespace
@@ -32,11 +29,14 @@ void enterResult(StoredList& list, const NamedResult& entered) {
 
 StoredList withEnteredResults(StoredList list, std::span<const NamedResult> entered) {
   list.lines.resize(ranks);
-  for (auto r = entered.begin(); r != entered.end(); ++r) {
-    const auto wanted = std::count_if(entered.begin(), r + 1, [&](const NamedResult& e) { return same(e, *r); });
+  // How many times each result has been entered so far, as the file would store it.
+  std::map<std::tuple<std::int32_t, std::int32_t, std::string>, int> times;
+  for (const NamedResult& r : entered) {
+    const int wanted = ++times[{r.result.cards, r.result.errors, storedText(r.text)}];
+    if (!list.table.qualifies(r.result)) continue;
     int rows = 0;
-    for (int k = 0; k < ranks; ++k) rows += holds(list, k, *r) ? 1 : 0;
-    if (rows < wanted && list.table.qualifies(r->result)) enterResult(list, *r);
+    for (int k = 0; k < ranks; ++k) rows += holds(list, k, r) ? 1 : 0;
+    if (rows < wanted) enterResult(list, r);
   }
   return list;
 }
