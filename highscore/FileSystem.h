@@ -24,9 +24,9 @@ namespace highscore {
 // What reading a file found.
 struct FileRead {
   enum class State {
-    Missing,     // nothing under the name, or a link that leads nowhere
+    Missing,     // nothing under the name for sure, or a link that leads nowhere
     NotAFile,    // a folder, FIFO, device or loop of links: nothing a list can be read from
-    Unreadable,  // a file that is there but cannot be read now (no access, an I/O error, ...)
+    Unreadable,  // anything else that cannot be read now (no access, an I/O error, a failed look)
     Read,        // `bytes` holds the start of the file
   };
   State state = State::Missing;
@@ -60,7 +60,8 @@ class FileSystem {
 
   // At most `limit` bytes from the start of `file` (through its symbolic links) when it is a
   // regular file. Nothing but a regular file is ever opened, so this never waits for a writer
-  // (a FIFO) or reads a device. Never changes anything.
+  // (a FIFO) or reads a device. Never changes anything. A save writes over what is Missing or
+  // NotAFile and keeps what is Unreadable aside first, so when in doubt, say Unreadable.
   virtual FileRead read(const std::filesystem::path& file, std::size_t limit) = 0;
 
   // The path a save puts its list at: where the symbolic links of `file` lead when they end at a

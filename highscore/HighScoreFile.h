@@ -7,9 +7,10 @@
 // results into the list it holds. A file that is there but holds no list, or cannot be read, is
 // first kept aside, whole, under a name of its own ("zandrevo.qwe.damaged", or numbered when
 // that is taken), so no save ever writes over names it did not read. The new list is written to
-// "zandrevo.$$$" completely, put on the disk, and renamed over the file the name stands for
-// (through its symbolic links), so that at every moment one complete list is there. The new
-// file keeps the old one's permission bits, with reading and writing for its owner added.
+// "zandrevo.$$$" (where the folder cannot be locked, "zandrevo.$$$.1" or the next free number)
+// completely, put on the disk, and renamed over the file the name stands for (through its
+// symbolic links), so that at every moment one complete list is there. The new file keeps the
+// old one's permission bits, with reading and writing for its owner added.
 #include <filesystem>
 #include <iostream>
 #include <memory>
