@@ -7,6 +7,7 @@
 #include "platform/DeviceRects.h"
 #include "platform/PixelBlend.h"
 #include "toolkit/EditField.h"
+#include "toolkit/FocusRing.h"
 #include "toolkit/Label.h"
 #include "toolkit/ListBox.h"
 #include "toolkit/Panel.h"
@@ -68,7 +69,8 @@ void SurfaceRenderer::drawInto(const tk::Form& form, SDL_Surface* target, const 
   form.forEachInPaintOrder([&](const tk::Control& child) { findCover(child, {0, 0}, whole, clip); });
   painting_ = cover_ == nullptr;
   if (painting_) fill(clip, form.color);
-  form.forEachInPaintOrder([&](const tk::Control& child) { drawControl(child, {0, 0}, whole, clip); });
+  area_ = clip;
+  drawChildren(form, {0, 0}, whole, clip);
   SDL_SetClipRect(target_, nullptr);
 }
 
@@ -108,8 +110,43 @@ void SurfaceRenderer::drawControl(const tk::Control& c, tk::Point origin, const 
   const tk::Rect client = clientOf(c, r);
   if (&c == cover_) painting_ = true;
   if (painting_) paintControl(c, r, logical.y);
-  c.forEachInPaintOrder([&](const tk::Control& child) { drawControl(child, {logical.x, logical.y}, client, visible); });
+  drawChildren(c, {logical.x, logical.y}, client, visible);
   SDL_SetClipRect(target_, &sc);
+}
+
+// The focus ring lies above its control and, for a picture or label, above everything else
+// painted on the parent's surface; the panels made after it lie above the ring.
+void SurfaceRenderer::drawChildren(const tk::Control& parent, tk::Point origin, const tk::Rect& client,
+                                   const tk::Rect& clip) {
+  const tk::Control* ring = form_->focusRing();
+  if (!ring || ring->parent() != &parent || !ring->isShown()) ring = nullptr;
+  const bool ringOnSurface = ring && ring->layer() == tk::Control::Layer::Graphic;
+  bool ringDrawn = false;
+  parent.forEachInPaintOrder([&](const tk::Control& child) {
+    if (ringOnSurface && !ringDrawn && child.layer() == tk::Control::Layer::Windowed) {
+      drawFocusRing(*ring, origin, client);
+      ringDrawn = true;
+    }
+    drawControl(child, origin, client, clip);
+    if (&child == ring && !ringOnSurface) drawFocusRing(*ring, origin, client);
+  });
+  if (ringOnSurface && !ringDrawn) drawFocusRing(*ring, origin, client);
+}
+
+// Stripes of one line width each around the control's place, outside it, cut only by the area
+// being drawn, not by the parent: a ring around a picture at the parent's edge stays whole.
+void SurfaceRenderer::drawFocusRing(const tk::Control& c, tk::Point origin, const tk::Rect& parentClient) {
+  if (!painting_) return;
+  SDL_Rect kept;
+  SDL_GetClipRect(target_, &kept);
+  const SDL_Rect area = sdl(area_);
+  SDL_SetClipRect(target_, &area);
+  const tk::Rect place = placeOf(c, origin, parentClient);
+  const int line = scale_.lineWidth();
+  const int stripes = static_cast<int>(tk::focusring::stripes.size());
+  for (int i = 0; i < stripes; ++i)
+    bevel(place.inset(-(stripes - i) * line), tk::focusring::stripes[i], tk::focusring::stripes[i]);
+  SDL_SetClipRect(target_, &kept);
 }
 
 void SurfaceRenderer::paintControl(const tk::Control& c, const tk::Rect& r, int logicalTop) {

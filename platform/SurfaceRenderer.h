@@ -46,6 +46,8 @@ class SurfaceRenderer {
   void drawInto(const tk::Form& form, SDL_Surface* target, const tk::Rect& clip, const tk::Rect& whole,
                 tk::Point offset);
   void drawControl(const tk::Control& c, tk::Point origin, const tk::Rect& parentClient, const tk::Rect& clip);
+  void drawChildren(const tk::Control& parent, tk::Point origin, const tk::Rect& client, const tk::Rect& clip);
+  void drawFocusRing(const tk::Control& c, tk::Point origin, const tk::Rect& parentClient);
   void paintControl(const tk::Control& c, const tk::Rect& r, int logicalTop);
   void findCover(const tk::Control& c, tk::Point origin, const tk::Rect& parentClient, const tk::Rect& area);
   tk::Rect placeOf(const tk::Control& c, tk::Point origin, const tk::Rect& parentClient) const;
@@ -75,6 +77,7 @@ class SurfaceRenderer {
   const tk::Form* form_ = nullptr;
   const tk::Control* cover_ = nullptr;  // the control painting starts from, when one covers the area
   bool painting_ = true;
+  tk::Rect area_;     // the area being drawn, in the target's pixels
   tk::Point offset_;  // the window's device point at the target's top-left corner
   // By pixels, size and colour key: a surface is a view on pixels the pictures keep.
   std::map<std::tuple<const std::uint32_t*, int, int, bool>, SurfacePtr> surfaces_;
