@@ -36,7 +36,7 @@ class TForm1 : public tk::Form {
 
   const view::MainControls& controls() const { return ui_; }
   game::GameRules& rules() { return rules_; }
-  const tk::KeyNavigation& keyboard() const { return keys_; }
+  tk::KeyNavigation& keyboard() { return keys_; }
 
   void FormCreate();
   void FormActivate();

@@ -132,10 +132,10 @@ void KeyNavigation::move(Direction d) {
   double bestScore = 0;
   for (std::size_t i = 0; i < s.seen.size(); ++i) {
     if (static_cast<int>(i) == s.focused || !s.seen[i].takesFocus) continue;
+    // In that direction: within 45 degrees of it, so that a key never goes mostly sideways.
     const Offset o = offsetTowards(d, *from, *centreOf(s.seen[i].parts));
-    if (o.along <= 0) continue;
-    // Nearest in that direction, a step to the side counting twice a step along it.
-    const double score = o.along + 2 * std::abs(o.across);
+    if (o.along <= 0 || std::abs(o.across) > o.along) continue;
+    const double score = std::hypot(o.along, o.across);
     if (best < 0 || score < bestScore) best = static_cast<int>(i), bestScore = score;
   }
   if (best < 0) return;

@@ -1,7 +1,8 @@
 #pragma once
 // Playing with the keys as with the mouse: a focus that the arrow keys and Tab move over the
-// places a player can click, shown as a ring, and Enter or Space that click the focused place
-// where the hit-testing gives it, through the window's own click. Nothing here decides what a
+// places a player can click, shown as a ring (an arrow goes to the nearest place whose centre
+// lies within 45 degrees of its direction, the centre being that of the part a click reaches), and Enter or Space that
+// click the focused place where the hit-testing gives it, through the window's own click. Nothing here decides what a
 // click does.
 //
 // A stop is one place on the screen: the controls that may take a click there (a blank click

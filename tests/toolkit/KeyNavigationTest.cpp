@@ -31,22 +31,22 @@ struct Navigation : ::testing::Test {
   std::vector<tk::FocusStop> stops;
   tk::KeyNavigation nav{form, [this] { return stops; }};
 
-  // Centres: A (60, 200), B (340, 200), C (160, 340), H (120, 110), J (235, 205); G's rect
+  // Centres: A (60, 200), B (340, 200), C (160, 340), H (120, 80), J (235, 205); G's rect
   // centre is (220, 200), but K covers its left part and J its middle, so a click reaches it
-  // only right of x = 240; D (50, 60) lies under E; F (60, 130) is disabled.
+  // only right of x = 240. Straight above A, D (60, 120) lies under E and F (60, 69) is disabled.
   Navigation() {
     form.resize(600, 400);
     form.showWindow();
     addCard("A", {20, 170, 80, 60});
     addCard("B", {300, 170, 80, 60});
     addCard("C", {120, 300, 80, 80});
-    addCard("D", {30, 40, 40, 40});
-    panel(board, {20, 30, 70, 60}, "E");
-    addCard("F", {40, 110, 40, 40}).setEnabled(false);
+    addCard("D", {40, 100, 40, 40});
+    panel(board, {30, 90, 60, 60}, "E");
+    addCard("F", {40, 50, 40, 38}).setEnabled(false);
     addCard("G", {180, 150, 80, 100});
     panel(board, {140, 140, 100, 120}, "K");
     addCard("J", {205, 175, 60, 60});
-    addCard("H", {100, 90, 40, 40});
+    addCard("H", {100, 60, 40, 40});
     form.onCommandKey = [this](int key, Modifiers held) { nav.key(key, held); };
     form.onPointerMoved = [this] { nav.hideRing(); };
   }
@@ -99,9 +99,9 @@ TEST_F(Navigation, ArrowsGoToTheNearestReachablePlaceInTheirDirection) {
   } cases[] = {
       {"A", keys::Right, "J"},  // G's reached part lies further right than its rect's centre
       {"J", keys::Right, "G"}, {"G", keys::Right, "B"}, {"B", keys::Right, "B"},  // nothing further right
-      {"A", keys::Up, "H"},    // F straight above is disabled, D is covered
-      {"A", keys::Down, "C"},  // C lies further down than J, but less to the side
-      {"J", keys::Left, "A"},  {"H", keys::Down, "A"},
+      {"A", keys::Up, "H"},    // D is covered and F disabled, though nearer
+      {"A", keys::Down, "C"},  // J lies nearer, but mostly to the side
+      {"J", keys::Left, "A"},  {"H", keys::Down, "A"},  {"H", keys::Right, "G"},
   };
   for (const Case& c : cases) {
     focusByTab(c.from);
