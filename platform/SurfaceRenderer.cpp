@@ -104,7 +104,8 @@ void SurfaceRenderer::drawControl(const tk::Control& c, tk::Point origin, const 
   const tk::Rect logical = c.bounds().translated(origin.x, origin.y);
   const tk::Rect r = placeOf(c, origin, parentClient);
   const tk::Rect visible = r.intersect(clip);
-  if (visible.empty()) return;
+  // The focus ring may reach out of its parent's place into the area.
+  if (visible.empty() && !(form_->focusRingWithin(c) && focusRingMeetsArea())) return;
   SDL_Rect sc = sdl(visible);
   SDL_SetClipRect(target_, &sc);
   const tk::Rect client = clientOf(c, r);
@@ -114,23 +115,20 @@ void SurfaceRenderer::drawControl(const tk::Control& c, tk::Point origin, const 
   SDL_SetClipRect(target_, &sc);
 }
 
-// The focus ring lies above its control and, for a picture or label, above everything else
-// painted on the parent's surface; the panels made after it lie above the ring.
+// The focus ring lies above everything its control's parent holds, so that a player sees all
+// of it also around a card that others cover; what lies above the parent lies above the ring.
 void SurfaceRenderer::drawChildren(const tk::Control& parent, tk::Point origin, const tk::Rect& client,
                                    const tk::Rect& clip) {
+  parent.forEachInPaintOrder([&](const tk::Control& child) { drawControl(child, origin, client, clip); });
   const tk::Control* ring = form_->focusRing();
-  if (!ring || ring->parent() != &parent || !ring->isShown()) ring = nullptr;
-  const bool ringOnSurface = ring && ring->layer() == tk::Control::Layer::Graphic;
-  bool ringDrawn = false;
-  parent.forEachInPaintOrder([&](const tk::Control& child) {
-    if (ringOnSurface && !ringDrawn && child.layer() == tk::Control::Layer::Windowed) {
-      drawFocusRing(*ring, origin, client);
-      ringDrawn = true;
-    }
-    drawControl(child, origin, client, clip);
-    if (&child == ring && !ringOnSurface) drawFocusRing(*ring, origin, client);
-  });
-  if (ringOnSurface && !ringDrawn) drawFocusRing(*ring, origin, client);
+  if (ring && ring->parent() == &parent && ring->isShown()) drawFocusRing(*ring, origin, client);
+}
+
+bool SurfaceRenderer::focusRingMeetsArea() const {
+  const tk::Control* ring = form_->focusRing();
+  if (!ring || !ring->isShown()) return false;
+  const tk::Rect reach = toDevice(scale_, tk::focusring::area(ring->windowRect()));
+  return !reach.translated(-offset_.x, -offset_.y).intersect(area_).empty();
 }
 
 // Stripes of one line width each around the control's place, outside it, cut only by the area

@@ -48,6 +48,7 @@ class SurfaceRenderer {
   void drawControl(const tk::Control& c, tk::Point origin, const tk::Rect& parentClient, const tk::Rect& clip);
   void drawChildren(const tk::Control& parent, tk::Point origin, const tk::Rect& client, const tk::Rect& clip);
   void drawFocusRing(const tk::Control& c, tk::Point origin, const tk::Rect& parentClient);
+  bool focusRingMeetsArea() const;
   void paintControl(const tk::Control& c, const tk::Rect& r, int logicalTop);
   void findCover(const tk::Control& c, tk::Point origin, const tk::Rect& parentClient, const tk::Rect& area);
   tk::Rect placeOf(const tk::Control& c, tk::Point origin, const tk::Rect& parentClient) const;

@@ -9,12 +9,13 @@
 
 namespace tk::focusring {
 
+inline constexpr Color light{0, 230, 255};
 // From the outside in; the last lies against the control's edge.
-inline constexpr std::array<Color, 4> stripes{colors::black, Color{0, 230, 255}, Color{0, 230, 255}, colors::black};
+inline constexpr std::array<Color, 5> stripes{colors::black, light, light, light, colors::black};
 
-// How far the ring can reach outside its control, in design pixels, at any scale: the stripes
-// are round(f) device pixels each, 4 round(f) / f <= 6 design pixels for f >= 1.
-inline constexpr int reach = 6;
+// How far the ring can reach outside its control, in design pixels, at any scale: a line is
+// round(f) device pixels, and round(f) / f <= 4 / 3 for every f >= 1.
+inline constexpr int reach = 2 * static_cast<int>(stripes.size());
 
 inline Rect area(const Rect& control) {
   return {control.x - reach, control.y - reach, control.w + 2 * reach, control.h + 2 * reach};
