@@ -4,6 +4,7 @@
 // key and goes when the pointer moves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "tests/support/RecordedErrorBox.h"
 #include "toolkit/Application.h"
 #include "toolkit/EditField.h"
+#include "toolkit/FocusRing.h"
 #include "toolkit/KeyNavigation.h"
 #include "toolkit/Panel.h"
 #include "toolkit/Picture.h"
@@ -161,6 +163,31 @@ TEST_F(Navigation, AFieldTakesItsKeysAndTheTextFocusWhileTheFocusIsOnIt) {
   EXPECT_EQ(form.focus(), nullptr);
   app.typeText(form, "c");
   EXPECT_EQ(field.text(), "b") << "typing reaches the field only while it has the focus";
+}
+
+// The ring reaches outside its control, so whatever moves, hides or shows the control or a
+// parent of it marks all of the ring's area for redrawing.
+TEST_F(Navigation, TheRingsWholeAreaIsRedrawnWhenItsControlChanges) {
+  focusByTab("J");
+  tk::Control& slot = *card["J"]->parent();
+  const auto marked = [&] {
+    const tk::Rect ring = tk::focusring::area(slot.windowRect());
+    const std::vector<tk::Rect> dirty = form.takeDirty();
+    for (int y = ring.y; y < ring.bottom(); ++y)
+      for (int x = ring.x; x < ring.right(); ++x)
+        if (std::none_of(dirty.begin(), dirty.end(), [&](const tk::Rect& d) { return d.contains({x, y}); }))
+          return false;
+    return true;
+  };
+  form.takeDirty();
+  slot.setLeft(slot.left() + 30);
+  EXPECT_TRUE(marked()) << "moved";
+  slot.hide();
+  EXPECT_TRUE(marked()) << "hidden";
+  slot.show();
+  EXPECT_TRUE(marked()) << "shown";
+  board.hide();
+  EXPECT_TRUE(marked()) << "its parent hidden";
 }
 
 }  // namespace
