@@ -8,7 +8,6 @@
 #include "toolkit/Color.h"
 #include "toolkit/Control.h"
 #include "toolkit/Cursor.h"
-#include "toolkit/Font.h"
 #include "toolkit/Geometry.h"
 #include "toolkit/Keys.h"
 #include "toolkit/TextMetrics.h"
@@ -27,8 +26,8 @@ class Form : public Control {
 
   Application& app() const { return app_; }
   const std::string& caption() const { return caption_; }
-  Color color = colors::black;
-  Font font;
+  Color color() const { return color_; }
+  void setColor(Color c);
 
   // Window events and the names of their handlers.
   std::function<void()> onCreate, onActivate, onResize, onClose;
@@ -42,11 +41,14 @@ class Form : public Control {
 
   // The window's size is its client size: the windows have no border.
   void resize(int width, int height);
-  // Where the window sits on the screen.
-  Point position;
+  // Where the window sits on the screen; the back end moves it there.
+  Point position() const { return position_; }
+  void setPosition(Point p) { position_ = p; }
   // The back end maximises a window that asks for it, and centres one that asks for that.
-  bool maximized = false;
-  bool centred = false;
+  bool maximized() const { return maximized_; }
+  void setMaximized(bool m) { maximized_ = m; }
+  bool centred() const { return centred_; }
+  void setCentred(bool c) { centred_ = c; }
 
   // Shown windows become active; hiding the active one activates the one active before it.
   bool shown() const { return visible(); }
@@ -70,7 +72,8 @@ class Form : public Control {
   void invalidateFocusRing();
 
   // The window's cursor; when it is not the default it shows over the whole window.
-  Cursor windowCursor = Cursor::Default;
+  Cursor windowCursor() const { return windowCursor_; }
+  void setWindowCursor(Cursor c) { windowCursor_ = c; }
   // The cursor to show at p: the window's, or that of the topmost control there or its ancestors.
   Cursor cursorAt(Point p);
 
@@ -94,6 +97,11 @@ class Form : public Control {
 
   Application& app_;
   std::string caption_;
+  Color color_ = colors::black;
+  Point position_;
+  bool maximized_ = false;
+  bool centred_ = false;
+  Cursor windowCursor_ = Cursor::Default;
   std::vector<std::unique_ptr<Timer>> timers_;
   EditField* focus_ = nullptr;
   const Control* ring_ = nullptr;
