@@ -1,6 +1,7 @@
 #include "toolkit/KeyNavigation.h"
 
 #include <cmath>
+#include <utility>
 
 #include "toolkit/Application.h"
 #include "toolkit/EditField.h"
@@ -8,6 +9,11 @@
 
 namespace tk {
 namespace {
+
+constexpr std::pair<int, Direction> arrowKeys[] = {{keys::Left, Direction::Left},
+                                                   {keys::Up, Direction::Up},
+                                                   {keys::Right, Direction::Right},
+                                                   {keys::Down, Direction::Down}};
 
 // How far a centre lies in the direction of the key, and how far off to the side.
 struct Offset {
@@ -66,29 +72,20 @@ bool KeyNavigation::key(int key, keys::Modifiers held) {
   if (held.ctrl || held.alt) return false;
   // A field that the window gave the text focus holds the keyboard focus too.
   if (const EditField* field = form_.focus(); field && field->isShown() && field->enabled()) focus_ = field;
-  switch (key) {
-    case keys::Left:
-      move(Direction::Left);
+  for (const auto& [arrow, direction] : arrowKeys)
+    if (key == arrow) {
+      move(direction);
       return true;
-    case keys::Right:
-      move(Direction::Right);
-      return true;
-    case keys::Up:
-      move(Direction::Up);
-      return true;
-    case keys::Down:
-      move(Direction::Down);
-      return true;
-    case keys::Tab:
-      tab(held.shift);
-      return true;
-    case keys::Enter:
-    case keys::Space:
-      press();
-      return true;
-    default:
-      return false;
+    }
+  if (key == keys::Tab) {
+    tab(held.shift);
+    return true;
   }
+  if (key == keys::Enter || key == keys::Space) {
+    press();
+    return true;
+  }
+  return false;
 }
 
 std::optional<Centre> KeyNavigation::centreOfFocus(const Screen& s) const {
