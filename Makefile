@@ -18,7 +18,8 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # -Werror builds with gcc and clang, the suite under ASan+UBSan and under TSan, formatting,
-# and every fuzz target; each build in its own folder (build-asan, build-tsan).
+# a build without SDL, and every fuzz target; each build in its own folder (build-asan,
+# build-tsan, build-headless).
 check: deps
 	JOBS=$(JOBS) scripts/check
 
@@ -27,4 +28,4 @@ package: build
 	cmake --build $(BUILD) --target package
 
 clean:
-	rm -rf $(BUILD) build-asan build-tsan
+	rm -rf $(BUILD) build-asan build-tsan build-headless
