@@ -1,6 +1,6 @@
 # Desktops for the real-window tests: Xorg with the dummy driver and the monitors a test asks
 # for, a window manager with a task bar, and what the game's main window looks like on them.
-# Source after lib.sh and scaled_screen.sh.
+# Source after lib.sh.
 for tool in Xorg xrandr icewm wmctrl xprop; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps installs it)"
 done

@@ -7,7 +7,6 @@
 # Usage: full_screen_and_window_test.sh GAME PICTURES_DIR SOUND_LIBRARY ARTIFACTS_DIR
 game=$1 pictures=$2 library=$3 artifacts=$4
 source "$(dirname "$0")/../lib.sh"
-source "$(dirname "$0")/../scaled_screen.sh"
 source "$(dirname "$0")/desktop.sh"
 
 start_xorg
@@ -19,7 +18,7 @@ start_game "$game" "$work"
 
 wait_for "the main window on the whole screen" 60 main_at 0 0 1920 1080
 xprop -id "$(main_window)" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN || fail "the window manager was not asked for full screen"
-game_area 1920 1080
+screen_scale 1920 1080
 wait_for "the title screen" 60 shows_title
 wait_for "the task bar covered" 30 all_black "$bar_x" "$bar_y" "$bar_w" "$bar_h"
 shot "1-full-screen"
@@ -32,7 +31,7 @@ xprop -id "$w" WM_NAME | grep -q '"Zandrevo"' || fail "the window's caption: $(x
 (( $(xprop -id "$w" _NET_WM_ICON | wc -c) > 1000 )) || fail "the window has no icon"
 ! xprop -id "$w" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN || fail "the window is still full screen"
 read -r x y _ <<<"$(main_geometry)"
-game_area 1296 972 "$x" "$y"
+screen_scale 1296 972 "$x" "$y"
 wait_for "the title screen in the window" 30 shows_title
 wait_for "the task bar again" 30 eval '! all_black $bar_x $bar_y $bar_w $bar_h'
 shot "2-window"
@@ -41,7 +40,7 @@ shot "2-window"
 xdotool windowsize "$w" 1100 700
 wait_for "a window of 1100 x 700" 30 eval '[ "$(main_geometry | cut -d" " -f3-)" = "1100 700" ]'
 read -r x y _ <<<"$(main_geometry)"
-game_area 1100 700 "$x" "$y"
+screen_scale 1100 700 "$x" "$y"
 wait_for "the title screen at the window's new scale" 30 shows_title
 # Another program's window takes the focus; the click on Start gives it back and counts as well.
 convert -size 200x100 xc:red "$work/other.png"
@@ -55,7 +54,7 @@ shot "3-window-resized-game"
 # Back to full screen: the same game, at the screen's scale.
 xdotool key F11
 wait_for "the main window on the whole screen again" 30 main_at 0 0 1920 1080
-game_area 1920 1080
+screen_scale 1920 1080
 wait_for "the game's cards at full screen" 30 shows_back_of_28
 wait_for "the task bar covered again" 30 all_black "$bar_x" "$bar_y" "$bar_w" "$bar_h"
 click_card_28
@@ -66,7 +65,7 @@ shot "4-full-screen-again"
 xdotool key alt+Return
 wait_for "the window of 1100 x 700 again" 30 eval '[ "$(main_geometry | cut -d" " -f3-)" = "1100 700" ]'
 read -r x y _ <<<"$(main_geometry)"
-game_area 1100 700 "$x" "$y"
+screen_scale 1100 700 "$x" "$y"
 wait_for "the turned card in the window" 30 card_28_turned
 shot "5-window-again"
 wmctrl -i -c "$(main_window)"

@@ -7,7 +7,6 @@
 # Usage: resolution_change_test.sh GAME PICTURES_DIR SOUND_LIBRARY ARTIFACTS_DIR icewm|none
 game=$1 pictures=$2 library=$3 artifacts=$4/$5 manager=$5
 source "$(dirname "$0")/../lib.sh"
-source "$(dirname "$0")/../scaled_screen.sh"
 source "$(dirname "$0")/desktop.sh"
 
 start_xorg
@@ -19,7 +18,7 @@ card_25_turned() {
 }
 
 wait_for "the main window on the whole screen" 60 main_at 0 0 1920 1080
-game_area 1920 1080
+screen_scale 1920 1080
 wait_for "the title screen" 60 shows_title
 click_start
 wait_for "the cards face down" 30 shows_back_of_28
@@ -29,7 +28,7 @@ shot "1-game-at-1920x1080"
 
 xrandr --output DUMMY0 --mode 1280x1024
 wait_for "the main window at the new resolution" 30 main_at 0 0 1280 1024
-game_area 1280 1024
+screen_scale 1280 1024
 (( LW == 1024 && LH == 819 )) || fail "the test expects the design size 1024 x 819, not ${LW}x${LH}"
 wait_for "the board laid out anew" 30 shows_back_of_28
 card_25_turned || fail "the turned card is not at its new place, or not turned"

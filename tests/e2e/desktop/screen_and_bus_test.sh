@@ -6,7 +6,6 @@
 # Usage: screen_and_bus_test.sh GAME PICTURES_DIR SOUND_LIBRARY ARTIFACTS_DIR 0|1
 game=$1 pictures=$2 library=$3 artifacts=$4 screen=$5
 source "$(dirname "$0")/../lib.sh"
-source "$(dirname "$0")/../scaled_screen.sh"
 command -v dbus-launch >/dev/null || fail "dbus-launch is not installed (scripts/install-deps installs it)"
 mkdir -p "$artifacts"
 
@@ -37,7 +36,7 @@ wait_for "the main window" 60 xdotool search --onlyvisible --name '^Zandrevo$'
 geometry=$(xwininfo -id "$(xdotool search --onlyvisible --name '^Zandrevo$' | head -1)")
 grep -q "Width: $screen_w" <<<"$geometry" && grep -q "Height: $screen_h" <<<"$geometry" ||
   fail "the main window is not on screen $screen: $geometry"
-game_area "$screen_w" "$screen_h"
+screen_scale "$screen_w" "$screen_h"
 pointer_screen=$screen
 wait_for "the title screen on screen $screen" 60 shows_title
 import -display "$DISPLAY" -window root "$artifacts/title-on-screen-$screen.png"

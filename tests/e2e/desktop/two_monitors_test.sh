@@ -5,7 +5,6 @@
 # Usage: two_monitors_test.sh GAME PICTURES_DIR SOUND_LIBRARY ARTIFACTS_DIR
 game=$1 pictures=$2 library=$3 artifacts=$4
 source "$(dirname "$0")/../lib.sh"
-source "$(dirname "$0")/../scaled_screen.sh"
 source "$(dirname "$0")/desktop.sh"
 
 start_xorg
@@ -27,7 +26,7 @@ play_on() {
   local pointer=$1 x=$2 y=$3 w=$4 h=$5 splash
   xdotool mousemove $pointer
   start_game "$game" "$work"
-  game_area "$w" "$h" "$x" "$y"
+  screen_scale "$w" "$h" "$x" "$y"
   # The splash's 292 x 146 at the monitor's scale, centred on it.
   local sw=$(device 292) sh=$(device 146)
   splash=$(splash_geometry)

@@ -5,7 +5,6 @@
 # Usage: wayland_test.sh GAME PICTURES_DIR SOUND_LIBRARY ARTIFACTS_DIR
 game=$1 pictures=$2 library=$3 artifacts=$4
 source "$(dirname "$0")/../lib.sh"
-source "$(dirname "$0")/../scaled_screen.sh"
 command -v weston >/dev/null || fail "weston is not installed (scripts/install-deps installs it)"
 
 # The board, once two shots of it agree. Weston draws its pointer into its output, and goes on
@@ -21,7 +20,7 @@ board_shot() {
 
 start_xvfb 1280x900
 cp "$library" "$work/snd.sdl"
-game_area 1024 768
+screen_scale 1024 768
 
 # On X11 first, full screen on a 1024 x 768 screen of its own: the board as X11 shows it.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/x11-display" >/dev/null 2>&1 &

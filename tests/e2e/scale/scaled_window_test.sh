@@ -7,9 +7,8 @@ game=$1 pictures=$2 library=$3 artifacts=$4/$5 screen=$5 probe=$6
 source "$(dirname "$0")/../lib.sh"
 [ -n "$probe" ] && [ -x "$probe" ] || fail "the cursor probe was not built (it needs libxfixes-dev)"
 
-source "$(dirname "$0")/../scaled_screen.sh"
 read -r W H <<<"${screen/x/ }"
-game_area "$W" "$H"
+screen_scale "$W" "$H"
 echo "screen ${W}x${H}: f = $num/$den, design size ${LW}x${LH}, board at $board_x,$board_y"
 
 start_xvfb "$screen"
