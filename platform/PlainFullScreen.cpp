@@ -17,11 +17,13 @@ void check(int result, const char* what) {
 
 std::vector<tk::Rect> PlainWindowSystem::displays() { return sdlDisplays(); }
 
-void PlainWindowSystem::coverDisplay(SDL_Window* window, std::size_t index, const tk::Rect&) {
+void PlainWindowSystem::coverDisplay(SDL_Window* window, std::size_t index, const tk::Rect& display) {
   SDL_SetWindowBordered(window, SDL_FALSE);
-  // SDL makes a window full screen on the display it lies on; display bounds may all start at
-  // 0, 0 (Wayland), so the display is named by its number.
+  // Where no one acts on full screen (X11 without a window manager) the window covers the display
+  // by its own size and place. SDL makes a window full screen on the display it lies on; display
+  // bounds may all start at 0, 0 (Wayland), so the display is named by its number.
   const int i = static_cast<int>(index);
+  SDL_SetWindowSize(window, display.w, display.h);
   SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(i), SDL_WINDOWPOS_CENTERED_DISPLAY(i));
   check(SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP), "show the game on the whole screen");
 }

@@ -18,15 +18,17 @@ sizes=(1024x768 1280x1024)
 read -r screen_w screen_h <<<"${sizes[$screen]/x/ }"
 wait_for "Xvfb to answer" 30 xdpyinfo
 
-# The message bus programs whose environment names this X server.
+# The message bus programs whose environment names this X server, but those that ran before the
+# game started: display numbers come again, and a bus another program left may name one.
 buses() {
   local pid
   for pid in $(pgrep -x 'dbus-launch|dbus-daemon'); do
+    grep -qx "$pid" "$work/buses-before" && continue
     { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qx "DISPLAY=$display\(\.[0-9]*\)\?" && echo "$pid"
   done
   return 0
 }
-[ -z "$(buses)" ] || fail "a message bus runs on the new X server already"
+pgrep -x 'dbus-launch|dbus-daemon' >"$work/buses-before" || true
 
 cp "$library" "$work/snd.sdl"
 # No session bus, and no login whose bus libdbus would find.
