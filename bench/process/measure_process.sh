@@ -39,11 +39,11 @@ cp "$library" "$work/snd.sdl"
 
 now_ns() { date +%s%N; }
 # CPU time (ns) of every thread of a process, or of one thread, from /proc; context switches.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d", s}'; }
-thread_ns() { awk '{printf "%d", $1}' /proc/"$1"/task/"$2"/schedstat 2>/dev/null || echo 0; }
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f", s}'; }
+thread_ns() { awk '{printf "%.0f", $1}' /proc/"$1"/task/"$2"/schedstat 2>/dev/null || echo 0; }
 audio_thread() { grep -l '^SDLAudio' /proc/"$1"/task/*/comm 2>/dev/null | head -1 | awk -F/ '{print $5}'; }
 switches() {
-  cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {s += $2} END {printf "%d", s}'
+  cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {s += $2} END {printf "%.0f", s}'
 }
 # The game's own counts per second (wake-ups, updates, pixels) from its summaries between two
 # wall-clock times (ns).
