@@ -1,9 +1,8 @@
 #include "platform/FontBook.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <stdexcept>
 
+#include "platform/FontFileMatch.h"
 #include "platform/TextEncoding.h"
 
 namespace plat {
@@ -16,24 +15,6 @@ std::string preferredFamily(const std::string& face) {
   if (face == "Brush Script") return "Dancing Script";
   if (face == "Courier") return "Liberation Mono";
   return face;
-}
-
-std::string matchFile(const std::string& family, bool bold, bool italic) {
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  std::string file;
-  FcChar8* path = nullptr;
-  if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file = reinterpret_cast<char*>(path);
-  if (match) FcPatternDestroy(match);
-  FcPatternDestroy(pattern);
-  return file;
 }
 
 std::uint32_t packed(tk::Color c) { return (c.r << 16) | (c.g << 8) | c.b; }
@@ -82,7 +63,7 @@ FontBook::~FontBook() {
 }
 
 std::string FontBook::fileFor(const tk::Font& font) const {
-  return matchFile(preferredFamily(font.face), font.bold, font.italic);
+  return matchFontFile(preferredFamily(font.face), font.bold, font.italic);
 }
 
 void FontBook::setScale(ScreenScale scale) {
@@ -97,11 +78,11 @@ TTF_Font* FontBook::open(const tk::Font& font) const {
   const int height = scale_.fontHeight(font.height);
   FontKey key{font.face, height, font.bold, font.italic};
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
-  // The character height is the em size; fontconfig gives the nearest face, with a plain
+  // The character height is the em size; the system gives the nearest face, with a plain
   // sans face as the last resort so text is never missing.
   TTF_Font* f = nullptr;
   for (const std::string& family : {preferredFamily(font.face), std::string("DejaVu Sans"), std::string("sans")}) {
-    std::string file = matchFile(family, font.bold, font.italic);
+    std::string file = matchFontFile(family, font.bold, font.italic);
     if (!file.empty() && (f = openAtSize(file, font.face, height))) break;
   }
   if (!f) throw std::runtime_error("No font could be opened for " + font.face);

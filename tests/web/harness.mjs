@@ -1,0 +1,77 @@
+// What the browser tests share: the site served by scripts/web-serve on a free port, and
+// Debian's Chromium driven by puppeteer-core, headless, with a profile of its own and no
+// network of its own (no updates, no background fetches).
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const here = dirname(fileURLToPath(import.meta.url));
+export const sourceRoot = join(here, '..', '..');
+
+// Starts the server on `site`; resolves to { url, stop() } once it listens.
+export function serve(site) {
+  return new Promise((resolve, reject) => {
+    const server = spawn(join(sourceRoot, 'scripts', 'web-serve'), [site], {
+      env: { ...process.env, PORT: '0' }, stdio: ['ignore', 'pipe', 'inherit'] });
+    let output = '';
+    const timer = setTimeout(() => reject(new Error('the server did not start within 30 s')), 30000);
+    server.stdout.on('data', (chunk) => {
+      output += chunk;
+      const match = /serving (http:\/\/\S+)/.exec(output);
+      if (match) {
+        clearTimeout(timer);
+        resolve({
+          url: match[1],
+          stop: () => new Promise((done) => {
+            if (server.exitCode !== null) return done();
+            server.once('exit', done);
+            server.kill('SIGTERM');
+          }),
+        });
+      }
+    });
+    server.once('exit', (code) => { clearTimeout(timer); reject(new Error(`the server ended with ${code}`)); });
+  });
+}
+
+export async function launch({ width = 1280, height = 720 } = {}) {
+  const profile = mkdtempSync(join(tmpdir(), 'zandrevo-chromium-'));
+  const args = [
+    `--user-data-dir=${profile}`, '--headless=new', `--window-size=${width},${height}`,
+    '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-default-apps',
+    '--no-first-run', '--no-default-browser-check', '--disable-extensions', '--metrics-recording-only',
+    '--disable-features=Translate,OptimizationHints,MediaRouter', '--autoplay-policy=user-gesture-required',
+  ];
+  // Chromium's sandbox refuses to run as root; as any other user it stays on.
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args,
+    defaultViewport: { width, height }, protocolTimeout: 120000 });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    rmSync(profile, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+// Console errors and uncaught exceptions of a page, collected as they come.
+export function watchErrors(page) {
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  return errors;
+}
+
+// Resolves once the canvas shows something other than black, or fails after `ms`.
+export async function waitForPixels(page, ms = 60000) {
+  await page.waitForFunction(() => {
+    const c = document.getElementById('canvas');
+    if (!c || !c.width) return false;
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    for (let i = 0; i < d.length; i += 4 * 97) if (d[i] || d[i + 1] || d[i + 2]) return true;
+    return false;
+  }, { timeout: ms, polling: 50 });
+}
