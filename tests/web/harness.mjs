@@ -75,3 +75,18 @@ export async function waitForPixels(page, ms = 60000) {
     return false;
   }, { timeout: ms, polling: 50 });
 }
+
+// The site folder the test was given (ctest passes it), or the default one.
+export function siteFromArguments() {
+  return process.argv[2] || join(sourceRoot, 'build-web', 'site');
+}
+
+// Polls `check` until it holds, or fails naming `what` after `ms`.
+export async function poll(what, ms, check, every = 50) {
+  const until = Date.now() + ms;
+  for (;;) {
+    if (await check()) return;
+    if (Date.now() > until) throw new Error(`${what} did not show within ${ms} ms`);
+    await new Promise((done) => setTimeout(done, every));
+  }
+}

@@ -72,6 +72,7 @@ const manifest = {
 };
 put('manifest.webmanifest', JSON.stringify(manifest, null, 2));
 
+digest.update(readFileSync(join(here, 'index.html'))).update(readFileSync(join(here, 'sw.js')));
 const version = digest.copy().digest('hex').slice(0, 16);
 const table = { version, program, files, sets };
 const page = readFileSync(join(here, 'index.html'), 'utf8').replace('__SITE__', JSON.stringify(table));
