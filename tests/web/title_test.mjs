@@ -14,8 +14,8 @@ try {
   const started = Date.now();
   await page.goto(server.url, { waitUntil: 'load' });
   const loaded = Date.now();
-  const bytes = await page.$eval('#bytes', (e) => e.textContent);
-  assert.match(bytes, /^\d+\.\d MB of \d+\.\d MB$/, 'the progress bar names the bytes');
+  await poll('the bytes loaded', 30000, async () =>
+    /^\d+\.\d MB of \d+\.\d MB$/.test(await page.$eval('#bytes', (e) => e.textContent)));
   await poll('the title screen', 30000, () => titleShows(page, layout));
   const title = Date.now();
   console.log(`page load ${loaded - started} ms, title ${title - loaded} ms after it`);

@@ -1,4 +1,5 @@
-// The game offline: every file of one version in one cache, served from there first. A new
+// The game offline: every file of one version in one cache, served from there first (the
+// versioned names below are the files a page of this version fetches). A new
 // version fills a cache of its own while the old one still serves, and takes over only when a
 // page that has fetched nothing yet asks it to (index.html does so at its start), so no page
 // ever mixes the files of two versions; the old caches are then let go.
@@ -8,9 +9,10 @@ const cacheName = 'zandrevo-' + version;
 const plain = __PLAIN__;
 const versioned = __VERSIONED__;
 
+// The page and its small files at once; the large ones join as the page fetches them, so the
+// first visit downloads each file once.
 self.addEventListener('install', (event) => {
-  const requests = [...plain, ...versioned.map((url) => url + '?v=' + version)]
-    .map((url) => new Request(url, { cache: 'reload' }));
+  const requests = plain.map((url) => new Request(url, { cache: 'reload' }));
   event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(requests)));
 });
 
