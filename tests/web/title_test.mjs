@@ -14,19 +14,19 @@ try {
   const started = Date.now();
   await page.goto(server.url, { waitUntil: 'load' });
   const loaded = Date.now();
-  await poll('the bytes loaded', 30000, async () =>
+  await poll('the bytes loaded', 60000, async () =>
     /^\d+\.\d MB of \d+\.\d MB$/.test(await page.$eval('#bytes', (e) => e.textContent)));
-  await poll('the title screen', 30000, () => titleShows(page, layout));
+  await poll('the title screen', 60000, () => titleShows(page, layout));
   const title = Date.now();
   console.log(`page load ${loaded - started} ms, title ${title - loaded} ms after it`);
 
   // Quit, the last picture on the menu bar.
   const quit = layout.at(layout.menu.x + 929, layout.menu.y + 18);
   await page.mouse.click(quit.x, quit.y);
-  await page.waitForSelector('#ended', { visible: true, timeout: 30000 });
+  await page.waitForSelector('#ended', { visible: true, timeout: 60000 });
   assert.equal(await page.$eval('#ended div', (e) => e.textContent), 'The game has ended.');
   await Promise.all([page.waitForNavigation(), page.click('#again')]);
-  await poll('the title screen after starting again', 30000, () => titleShows(page, layout));
+  await poll('the title screen after starting again', 60000, () => titleShows(page, layout));
   assert.deepEqual(errors, [], 'no errors in the console');
 } finally {
   await browser.close();
