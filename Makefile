@@ -34,7 +34,8 @@ web-serve: web
 	scripts/web-serve $(WEB_BUILD)/site
 
 # -Werror builds with gcc and clang, the suite under ASan+UBSan and under TSan, formatting,
-# and every fuzz target; each build in its own folder (build-asan, build-tsan).
+# a build without SDL, and every fuzz target; each build in its own folder (build-asan,
+# build-tsan, build-headless).
 check: deps
 	JOBS=$(JOBS) scripts/check
 
@@ -43,4 +44,4 @@ package: build
 	cmake --build $(BUILD) --target package
 
 clean:
-	rm -rf $(BUILD) build-asan build-tsan $(WEB_BUILD)
+	rm -rf $(BUILD) build-asan build-tsan build-headless $(WEB_BUILD)

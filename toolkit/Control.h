@@ -4,8 +4,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "toolkit/ControlVisitor.h"
 #include "toolkit/Cursor.h"
 #include "toolkit/Geometry.h"
 
@@ -75,10 +77,13 @@ class Control {
   bool isShown() const;
   bool enabled() const { return enabled_; }
   void setEnabled(bool e);
+  // Whether the control is drawn differently while disabled (its own state, not its parents').
+  virtual bool showsEnabledState() const { return false; }
   // A click is taken only when this control and every ancestor are enabled.
   bool isEnabledInTree() const;
 
   Cursor cursor() const { return cursor_; }
+  // The cursor is not drawn into the window: a new one needs no redraw.
   void setCursor(Cursor c) { cursor_ = c; }
 
   // The click event, and the name of the handler the window definition binds to it.
@@ -98,8 +103,19 @@ class Control {
   void invalidateArea(const Rect& windowArea);
   // Whether drawing this control paints every pixel of its place, hiding what lies beneath.
   virtual bool opaque() const { return false; }
+  // Calls the visit of `v` for this control's kind.
+  virtual void accept(ControlVisitor&) const {}
 
  protected:
+  // What every setter of a control's look does: nothing when the value is the one it has, else
+  // it takes the value and marks the control for redrawing. Returns whether it changed.
+  template <class T, class V>
+  bool changeLook(T& field, V&& value) {
+    if (field == value) return false;
+    field = std::forward<V>(value);
+    invalidate();
+    return true;
+  }
   virtual void onResized() {}
   void layoutChildren();
 

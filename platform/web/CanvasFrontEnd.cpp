@@ -6,15 +6,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/DeviceRects.h"
+#include "media/TextEncoding.h"
 #include "platform/KeyCodes.h"
-#include "platform/TextEncoding.h"
+#include "render/DeviceRects.h"
 #include "toolkit/EditField.h"
 
 namespace plat {
 namespace {
-
-SDL_Rect sdlRect(const tk::Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
 // The canvas's size in device pixels, as the page set it: the window's size times its pixel ratio.
 tk::Point canvasPixels() {
@@ -24,37 +22,41 @@ tk::Point canvasPixels() {
   return {w, h};
 }
 
-SurfacePtr argbSurface(tk::Point size) {
-  SurfacePtr s(
-      SDL_CreateRGBSurfaceWithFormat(0, std::max(size.x, 1), std::max(size.y, 1), 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!s) throw std::runtime_error(std::string("cannot make the game's screen (") + SDL_GetError() + ")");
-  return s;
+constexpr std::uint32_t kBlack = 0xff000000u;
+
+render::Bitmap blackBitmap(tk::Point size) { return render::Bitmap(std::max(size.x, 1), std::max(size.y, 1), kBlack); }
+
+// Copies `part` (canvas pixels) of a layer at `place` onto the screen.
+void copyPart(const render::Bitmap& layer, const tk::Rect& place, const tk::Rect& part, const render::BitmapView& to) {
+  const render::BitmapView from = layer.view();
+  for (int y = part.y; y < part.bottom(); ++y)
+    std::copy_n(from.row(y - place.y) + (part.x - place.x), part.w, to.row(y) + part.x);
 }
 
 }  // namespace
 
-CanvasFrontEnd::CanvasFrontEnd(tk::Application& app, FontBook& fonts, SDL_Window* canvas, tk::Point device)
-    : app_(app), fonts_(fonts), canvas_(canvas), device_(device) {
-  useScale(ScreenScale::forScreen(device.x, device.y));
-  screen_ = argbSurface(device_);
+CanvasFrontEnd::CanvasFrontEnd(tk::Application& app, render::ScaledText& text, SDL_Window* canvas, tk::Point device)
+    : app_(app), text_(text), canvas_(canvas), device_(device) {
+  useScale(render::ScreenScale::forScreen(device.x, device.y));
+  screen_ = blackBitmap(device_);
   SDL_StartTextInput();
 }
 
-void CanvasFrontEnd::useScale(const ScreenScale& scale) {
+void CanvasFrontEnd::useScale(const render::ScreenScale& scale) {
   scale_ = scale;
-  fonts_.setScale(scale);
-  renderer_.reset();
-  pictures_ = std::make_unique<ScaledPictures>(scale);
-  renderer_ = std::make_unique<SurfaceRenderer>(fonts_, *pictures_);
+  text_.setScale(scale);
+  painter_.reset();
+  pictures_ = std::make_unique<render::ScaledPictures>(scale);
+  painter_ = std::make_unique<render::Painter>(text_, *pictures_);
   app_.screenSize = scale.logicalSize(device_);
 }
 
 tk::Rect CanvasFrontEnd::deviceGeometry(const tk::Form& form) const {
   // A maximised window covers the whole canvas, also the pixels its design size leaves over.
-  if (form.maximized) return {0, 0, device_.x, device_.y};
+  if (form.maximized()) return {0, 0, device_.x, device_.y};
   const tk::Point size{scale_.deviceLength(form.width()), scale_.deviceLength(form.height())};
-  if (form.centred) return {(device_.x - size.x) / 2, (device_.y - size.y) / 2, size.x, size.y};
-  return {scale_.toDevice(form.position.x), scale_.toDevice(form.position.y), size.x, size.y};
+  if (form.centred()) return {(device_.x - size.x) / 2, (device_.y - size.y) / 2, size.x, size.y};
+  return {scale_.toDevice(form.position().x), scale_.toDevice(form.position().y), size.x, size.y};
 }
 
 // A new size of the browser's window: the scale rule again on the canvas's device pixels, the
@@ -64,7 +66,7 @@ void CanvasFrontEnd::followCanvasSize() {
   const tk::Point device = canvasPixels();
   if (device == device_) return;
   device_ = device;
-  const ScreenScale scale = ScreenScale::forScreen(device.x, device.y);
+  const render::ScreenScale scale = render::ScreenScale::forScreen(device.x, device.y);
   const bool newScale = scale.numerator() != scale_.numerator() || scale.denominator() != scale_.denominator();
   if (newScale) {
     layers_.clear();
@@ -72,9 +74,9 @@ void CanvasFrontEnd::followCanvasSize() {
     if (scaleChanged_) scaleChanged_(*pictures_);
   }
   app_.screenSize = scale_.logicalSize(device_);
-  screen_ = argbSurface(device_);
+  screen_ = blackBitmap(device_);
   for (const auto& f : app_.forms())
-    if (f->maximized) f->resize(app_.screenSize.x, app_.screenSize.y);
+    if (f->maximized()) f->resize(app_.screenSize.x, app_.screenSize.y);
   for (Layer& l : layers_) l.drawn = false;
   damage({0, 0, device_.x, device_.y});
 }
@@ -97,7 +99,7 @@ tk::Point CanvasFrontEnd::toDevice(int x, int y) const {
 tk::Form* CanvasFrontEnd::formAt(tk::Point device, tk::Point& logical) const {
   for (auto it = layers_.rbegin(); it != layers_.rend(); ++it) {
     if (!it->form->shown() || !it->place.contains(device)) continue;
-    logical = toLogical(scale_, {device.x - it->place.x, device.y - it->place.y});
+    logical = render::toLogical(scale_, {device.x - it->place.x, device.y - it->place.y});
     return it->form;
   }
   return nullptr;
@@ -135,7 +137,7 @@ void CanvasFrontEnd::handle(const SDL_Event& e) {
         if (int key = virtualKey(e.key.keysym.sym)) app_.keyDown(*f, key);
       break;
     case SDL_TEXTINPUT:
-      if (tk::Form* f = app_.inputForm()) app_.typeText(*f, windows1252FromUtf8(e.text.text));
+      if (tk::Form* f = app_.inputForm()) app_.typeText(*f, media::windows1252FromUtf8(e.text.text));
       break;
     default:
       input_ = false;
@@ -155,11 +157,11 @@ void CanvasFrontEnd::syncLayers() {
   for (tk::Form* form : app_.windowStack()) {
     const tk::Rect place = deviceGeometry(*form);
     auto old = std::find_if(layers_.begin(), layers_.end(), [form](const Layer& l) { return l.form == form; });
-    if (old != layers_.end() && old->pixels) {
+    if (old != layers_.end()) {
       Layer kept = std::move(*old);
       layers_.erase(old);
       if (kept.place.w != place.w || kept.place.h != place.h) {
-        kept.pixels = argbSurface({place.w, place.h});
+        kept.pixels = blackBitmap({place.w, place.h});
         kept.drawn = false;
       }
       if (kept.place.x != place.x || kept.place.y != place.y || !kept.drawn) {
@@ -169,7 +171,7 @@ void CanvasFrontEnd::syncLayers() {
       kept.place = place;
       layers.push_back(std::move(kept));
     } else {
-      layers.push_back({form, argbSurface({place.w, place.h}), place, false});
+      layers.push_back({form, blackBitmap({place.w, place.h}), place, false});
       damage(place);
     }
   }
@@ -188,29 +190,24 @@ void CanvasFrontEnd::drawLayers() {
   for (Layer& l : layers_) {
     if (!l.drawn) l.form->invalidateAll();
     if (!l.form->dirty()) continue;
-    const std::vector<SDL_Rect> rects = changedDrawing_.draw(*renderer_, *l.form, l.pixels.get(), !l.drawn);
+    const std::vector<tk::Rect> rects = changes_.redraw(*painter_, *l.form, l.pixels.view(), !l.drawn);
     l.drawn = true;
-    for (const SDL_Rect& r : rects) damage({l.place.x + r.x, l.place.y + r.y, r.w, r.h});
+    for (const tk::Rect& r : rects) damage({l.place.x + r.x, l.place.y + r.y, r.w, r.h});
   }
 }
 
 // The changed parts of the canvas: black, then every layer that covers them, bottom to top.
 void CanvasFrontEnd::compose() {
   if (damage_.empty()) return;
-  const Uint32 black = SDL_MapRGB(screen_->format, 0, 0, 0);
+  const render::BitmapView screen = screen_.view();
   for (const tk::Rect& r : damage_) {
-    SDL_Rect to = sdlRect(r);
-    SDL_FillRect(screen_.get(), &to, black);
+    for (int y = r.y; y < r.bottom(); ++y) std::fill_n(screen.row(y) + r.x, r.w, kBlack);
     for (const Layer& l : layers_) {
       const tk::Rect part = r.intersect(l.place);
-      if (part.empty()) continue;
-      SDL_Rect from{part.x - l.place.x, part.y - l.place.y, part.w, part.h};
-      SDL_Rect at = sdlRect(part);
-      if (SDL_BlitSurface(l.pixels.get(), &from, screen_.get(), &at) != 0)
-        throw std::runtime_error(std::string("cannot put the game's windows together (") + SDL_GetError() + ")");
+      if (!part.empty()) copyPart(l.pixels, l.place, part, screen);
     }
   }
-  presenter_.put(screen_.get(), damage_);
+  presenter_.put(screen, damage_);
   damage_.clear();
 }
 

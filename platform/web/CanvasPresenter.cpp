@@ -33,9 +33,9 @@ EM_JS(int, zandrevo_put_rect, (const void* pixels, int pitch, int x, int y, int 
 
 namespace plat {
 
-void CanvasPresenter::put(SDL_Surface* screen, const std::vector<tk::Rect>& rects) {
+void CanvasPresenter::put(const render::BitmapView& screen, const std::vector<tk::Rect>& rects) {
   for (const tk::Rect& r : rects)
-    if (r.w > 0 && r.h > 0 && !zandrevo_put_rect(screen->pixels, screen->pitch, r.x, r.y, r.w, r.h))
+    if (r.w > 0 && r.h > 0 && !zandrevo_put_rect(screen.pixels, screen.stride * 4, r.x, r.y, r.w, r.h))
       throw std::runtime_error("cannot draw on the page's canvas");
 }
 

@@ -4,15 +4,15 @@
 
 namespace plat {
 
-SlicedPreparation::SlicedPreparation(ScaledPictures::Lookup pictures, ScaledPictures& scaled)
-    : pictures_(std::move(pictures)), scaled_(&scaled), uses_(windowPictureUses()) {
+SlicedPreparation::SlicedPreparation(render::ScaledPictures::Lookup pictures, render::ScaledPictures& scaled)
+    : pictures_(std::move(pictures)), scaled_(&scaled), uses_(render::windowPictureUses()) {
   // The splash window shows first: its picture is ready before anything is drawn.
-  scaled_->prepare(pictures_, {splashPictureUse()});
+  scaled_->prepare(pictures_, {render::splashPictureUse()});
 }
 
-void SlicedPreparation::restart(ScaledPictures& scaled) {
+void SlicedPreparation::restart(render::ScaledPictures& scaled) {
   scaled_ = &scaled;
-  scaled_->prepare(pictures_, {splashPictureUse()});
+  scaled_->prepare(pictures_, {render::splashPictureUse()});
   next_ = 0;
 }
 

@@ -5,22 +5,22 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/ScaledPictures.h"
+#include "render/ScaledPictures.h"
 
 namespace plat {
 
 class SlicedPreparation {
  public:
-  SlicedPreparation(ScaledPictures::Lookup pictures, ScaledPictures& scaled);
+  SlicedPreparation(render::ScaledPictures::Lookup pictures, render::ScaledPictures& scaled);
   // Starts over for pictures made for another scale.
-  void restart(ScaledPictures& scaled);
+  void restart(render::ScaledPictures& scaled);
   // Prepares pictures until `budgetMs` have passed (at least one); false once all are ready.
   bool slice(double budgetMs);
 
  private:
-  ScaledPictures::Lookup pictures_;
-  ScaledPictures* scaled_;
-  std::vector<ScaledPictures::Use> uses_;
+  render::ScaledPictures::Lookup pictures_;
+  render::ScaledPictures* scaled_;
+  std::vector<render::ScaledPictures::Use> uses_;
   std::size_t next_ = 0;
 };
 

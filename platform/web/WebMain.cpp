@@ -15,12 +15,14 @@
 #include <string>
 
 #include "app/Program.h"
-#include "platform/FontBook.h"
 #include "platform/program/LibrarySound.h"
 #include "platform/web/CanvasFrontEnd.h"
 #include "platform/web/PictureFolder.h"
 #include "platform/web/ScoreStorage.h"
 #include "platform/web/SlicedPreparation.h"
+#include "platform/web/WebFontFiles.h"
+#include "render/FreeTypeGlyphs.h"
+#include "render/ScaledText.h"
 #include "toolkit/Clock.h"
 #include "toolkit/FrameErrorBox.h"
 #include "toolkit/Random.h"
@@ -45,17 +47,17 @@ class WebGame {
       : sound_(plat::SilentCallback::ReturnsSilence),
         program_(
             {clock_, errors_, sound_, random_, [this](std::string_view slot) { return pictures_(slot); }, "/scores"}),
-        frontEnd_(program_.application(), fonts_, canvas, device),
+        frontEnd_(program_.application(), text_, canvas, device),
         preparation_([this](std::string_view slot) { return pictures_(slot); }, frontEnd_.pictures()) {
     tk::Application& app = program_.application();
     errors_.attach(app);
-    app.setTextMetrics(fonts_);
+    app.setTextMetrics(text_);
     frontEnd_.setAfterHandlers([this] {
       sound_.deliverRequests();
       errors_.frame();
       scores_.saveWhenChanged();
     });
-    frontEnd_.setScaleChanged([this](plat::ScaledPictures& scaled) {
+    frontEnd_.setScaleChanged([this](render::ScaledPictures& scaled) {
       preparing_ = true;
       preparation_.restart(scaled);
     });
@@ -77,7 +79,8 @@ class WebGame {
  private:
   tk::SteadyClock clock_;
   tk::FrameErrorBox errors_{std::cerr};
-  plat::FontBook fonts_;
+  render::FreeTypeGlyphs glyphs_{plat::webFontFilesFor};
+  render::ScaledText text_{glyphs_};
   plat::PictureFolder pictures_{"/pictures"};
   plat::LibrarySound sound_;
   tk::MersenneRandom random_;
