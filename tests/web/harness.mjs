@@ -81,6 +81,32 @@ export function siteFromArguments() {
   return process.argv[2] || join(sourceRoot, 'build-web', 'site');
 }
 
+// The card table the desktop build writes for the real-window tests (ctest passes it).
+export function cardTableFromArguments() {
+  return process.argv[3] || join(sourceRoot, 'build', 'tests', 'e2e', 'card_table.sh');
+}
+
+// The high-score file as the browser's storage holds it (IndexedDB, where the emscripten file
+// system keeps the folder /scores), as text; null when it holds none.
+export function storedScores(page) {
+  return page.evaluate(() => new Promise((done) => {
+    const open = indexedDB.open('/scores');
+    open.onerror = () => done(null);
+    open.onupgradeneeded = () => open.transaction.abort();
+    open.onsuccess = () => {
+      const db = open.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) return done(null);
+      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/scores/zandrevo.qwe');
+      get.onerror = () => done(null);
+      get.onsuccess = () => {
+        const entry = get.result;
+        db.close();
+        done(entry && entry.contents ? Array.from(entry.contents, (c) => String.fromCharCode(c)).join('') : null);
+      };
+    };
+  }));
+}
+
 // Polls `check` until it holds, or fails naming `what` after `ms`.
 export async function poll(what, ms, check, every = 50) {
   const until = Date.now() + ms;

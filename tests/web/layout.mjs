@@ -53,3 +53,38 @@ export function errorBoxShows(page) {
     return false;
   });
 }
+
+// Presses a point of the menu bar, in design pixels from its corner.
+export async function pressMenu(page, layout, press, x, y) {
+  const ratio = await page.evaluate(() => window.devicePixelRatio || 1);
+  const at = layout.at(layout.menu.x + x, layout.menu.y + y, ratio);
+  await press(at.x, at.y);
+}
+
+// The device pixel at a design point is white.
+export async function whiteAt(page, layout, x, y) {
+  const [dx, dy] = [layout.device(x), layout.device(y)];
+  const d = await page.evaluate((dx, dy) =>
+    Array.from(document.getElementById('canvas').getContext('2d').getImageData(dx, dy, 1, 1).data), dx, dy);
+  return d[0] === 255 && d[1] === 255 && d[2] === 255;
+}
+
+// The high-score panel's name field turns white once it takes a name.
+export function nameFieldReady(page, layout) {
+  return whiteAt(page, layout, layout.highScore.x + 171 + 100, layout.highScore.y + 250 + 10);
+}
+
+// The nine rows of the high-score list, each a device rectangle.
+export function highScoreRowsAt(layout) {
+  const x = layout.highScore.x + 104 + 16, y = layout.highScore.y + 56 + 2, d = layout.device;
+  return Array.from({ length: 9 }, (_, k) => ({
+    x: d(x), y: d(y + 16 * k), w: d(x + 289) - d(x), h: d(y + 16 * k + 16) - d(y + 16 * k) }));
+}
+
+// The canvas's pixels in each of `rects`, each as one string to compare.
+export function canvasRows(page, rects) {
+  return page.evaluate((rects) => {
+    const context = document.getElementById('canvas').getContext('2d');
+    return rects.map((r) => Array.from(context.getImageData(r.x, r.y, r.w, r.h).data).join(','));
+  }, rects);
+}
