@@ -2,7 +2,7 @@
 // Debian's Chromium driven by puppeteer-core, headless, with a profile of its own and no
 // network of its own (no updates, no background fetches).
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -115,4 +115,11 @@ export async function poll(what, ms, check, every = 50) {
     if (Date.now() > until) throw new Error(`${what} did not show within ${ms} ms`);
     await new Promise((done) => setTimeout(done, every));
   }
+}
+
+// Writes what the canvas shows, pixel for pixel, as a PNG file in `folder`.
+export async function saveCanvas(page, folder, name) {
+  const url = await page.evaluate(() => document.getElementById('canvas').toDataURL('image/png'));
+  mkdirSync(folder, { recursive: true });
+  writeFileSync(join(folder, `${name}.png`), Buffer.from(url.split(',')[1], 'base64'));
 }

@@ -3,7 +3,7 @@
 // other than 1 a card's pixels may lie a device pixel apart from another's, so no exact match).
 // Cards are pressed through `press(x, y)` in page pixels: a click or a tap.
 import { readFileSync } from 'node:fs';
-import { poll } from './harness.mjs';
+import { poll, saveCanvas } from './harness.mjs';
 
 const cardW = 200, cardH = 120;
 const gridColumns = 12, gridRows = 7;
@@ -33,10 +33,24 @@ export class Player {
     this.groupOf = new Map();
     this.groups = [];  // a grid per face seen
     this.closest = { same: 0, different: Infinity };  // the grids' distances seen, for the log
+    this.picks = [];  // the cards turned in the turn going on
+    this.saved = 0;
   }
 
-  // Where the board's controls lie changed (a new size of the page).
-  relayout(layout) { this.layout = layout; }
+  // The board has a new size on the page: its cards are drawn anew at the new scale, so the faces
+  // seen so far are read again when next turned; those of the turn going on at once (each must
+  // show whole).
+  async relayout(layout, press = this.press) {
+    Object.assign(this, { layout, press });
+    this.groupOf.clear();
+    this.groups = [];
+    this.relaid = true;
+    for (const p of this.picks) {
+      if (!this.uncovered(p)) throw new Error(`card ${p} of the turn going on lies under another: its face cannot be read again`);
+      await poll(`card ${p} face up at its new place`, 30000, () => this.turnedFrame(p));
+      await this.learnFace(p);
+    }
+  }
 
   // A design rectangle of the board on the canvas, in device pixels.
   deviceRect(x, y, w, h) {
@@ -98,6 +112,11 @@ export class Player {
     await this.pressBoard(at.x, at.y);
     this.bringToFront(p);
     await poll(`card ${p} face up`, 30000, () => this.turnedFrame(p));
+    await this.learnFace(p);
+  }
+
+  // Names the group of turned card p by the face it shows, once it is drawn whole.
+  async learnFace(p) {
     let face = await this.faceGrid(p);
     await poll(`card ${p} drawn`, 30000, async () => {
       await new Promise((done) => setTimeout(done, 150));
@@ -106,6 +125,7 @@ export class Player {
       face = again;
       return steady;
     });
+    if (process.env.ZANDREVO_WEB_FACES) await saveCanvas(this.page, process.env.ZANDREVO_WEB_FACES, `face-${++this.saved}-${p}`);
     if (this.groupOf.has(p)) return;
     const distances = this.groups.map((g) => Player.distance(face.grid, g));
     const match = distances.findIndex((d) => d < sameFace);
@@ -117,7 +137,7 @@ export class Player {
       this.groupOf.set(p, match);
       return;
     }
-    if (this.groups.length === 4) throw new Error('more than 4 different faces seen');
+    if (this.groups.length === 4) throw new Error(`more than 4 different faces seen: card ${p} at ${distances.map((d) => d.toFixed(1))}`);
     this.groups.push(face.grid);
     this.groupOf.set(p, this.groups.length - 1);
   }
@@ -168,27 +188,29 @@ export class Player {
     return true;
   }
 
-  // One turn: a whole group once all its 7 cards are known, else the cards not seen yet first.
-  // Returns whether it completed a set.
-  async playTurn() {
-    let picks = null;
-    for (let g = 0; g < this.groups.length && !picks; ++g) {
-      const members = this.membersOf(g);
-      if (members.length === 7) picks = this.clickableOrder(members);
-    }
-    if (picks) {
+  // Plays a turn on to `upTo` cards turned: a whole group once all its 7 cards are known, else
+  // the cards not seen yet first. Once 7 are turned, returns whether they made a set.
+  async playTurn(upTo = 7) {
+    const picks = this.picks;
+    if (!picks.length)
+      for (let g = 0; g < this.groups.length && !picks.length; ++g) {
+        const members = this.membersOf(g);
+        if (members.length === 7) picks.push(...(this.clickableOrder(members) || []));
+      }
+    if (picks.length === 7) {
       for (const p of picks) await this.turnCard(p);
     } else {
-      picks = [];
       const pool = [...this.stack.filter((p) => this.onBoard.has(p) && !this.groupOf.has(p)),
         ...this.stack.filter((p) => this.onBoard.has(p) && this.groupOf.has(p))];
-      while (picks.length < 7) {
+      while (picks.length < upTo) {
         const chosen = pool.find((p) => !picks.includes(p) && this.visiblePoint(p));
         if (chosen === undefined) throw new Error('no card left to pick that shows');
         await this.turnCard(chosen);
         picks.push(chosen);
       }
+      if (picks.length < 7) return null;
     }
+    this.picks = [];
     const set = picks.every((p) => this.groupOf.get(p) === this.groupOf.get(picks[0]));
     await poll('the turn resolved', 30000, () => this.turnResolved(picks));
     if (set) picks.forEach((p) => this.onBoard.delete(p));
@@ -202,7 +224,8 @@ export class Player {
       if (++turns > 12) throw new Error(`the game did not end after ${turns - 1} turns`);
       if (!(await this.playTurn())) ++errors;
     }
-    if (this.groupOf.size !== 28 || this.groups.length !== 4) throw new Error('expected 28 cards in 4 groups');
+    if (this.groups.length !== 4 || (!this.relaid && this.groupOf.size !== 28))
+      throw new Error('expected the cards in 4 groups');
     console.log(`played: ${turns} turns, ${errors} wrong moves; face distances: same <= ${
       this.closest.same.toFixed(1)}, different >= ${this.closest.different.toFixed(1)}`);
     return errors;
