@@ -11,12 +11,17 @@ import puppeteer from 'puppeteer-core';
 const here = dirname(fileURLToPath(import.meta.url));
 export const sourceRoot = join(here, '..', '..');
 
-// Starts the server on `site`; resolves to { url, stop() } once it listens.
+// Starts the server on `site`; resolves to { url, stop(), sent } once it listens. `sent` holds
+// [bytes, path] of every response so far.
 export function serve(site) {
   return new Promise((resolve, reject) => {
     const server = spawn(join(sourceRoot, 'scripts', 'web-serve'), [site], {
-      env: { ...process.env, PORT: '0' }, stdio: ['ignore', 'pipe', 'inherit'] });
+      env: { ...process.env, PORT: '0', LOG_SENT: '1' }, stdio: ['ignore', 'pipe', 'inherit'] });
+    const sent = [];
     let output = '';
+    server.stdout.on('data', (chunk) => {
+      for (const [, bytes, path] of String(chunk).matchAll(/^sent (\d+) (\S+)$/gm)) sent.push([Number(bytes), path]);
+    });
     const timer = setTimeout(() => reject(new Error('the server did not start within 30 s')), 30000);
     server.stdout.on('data', (chunk) => {
       output += chunk;
@@ -25,6 +30,7 @@ export function serve(site) {
         clearTimeout(timer);
         resolve({
           url: match[1],
+          sent,
           stop: () => new Promise((done) => {
             if (server.exitCode !== null) return done();
             server.once('exit', done);
@@ -84,6 +90,17 @@ export function siteFromArguments() {
 // The card table the desktop build writes for the real-window tests (ctest passes it).
 export function cardTableFromArguments() {
   return process.argv[3] || join(sourceRoot, 'build', 'tests', 'e2e', 'card_table.sh');
+}
+
+// The high-score file as the game in the page holds it, as text; null when it holds none.
+export function gameScores(page) {
+  return page.evaluate(() => {
+    try {
+      return Array.from(Module.FS.readFile('/scores/zandrevo.qwe'), (c) => String.fromCharCode(c)).join('');
+    } catch {
+      return null;
+    }
+  });
 }
 
 // The high-score file as the browser's storage holds it (IndexedDB, where the emscripten file

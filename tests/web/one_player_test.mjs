@@ -4,10 +4,10 @@
 // reloaded shows the same list on the high-score panel. The console has no errors.
 import assert from 'node:assert/strict';
 import {
-  cardTableFromArguments, launch, poll, serve, siteFromArguments, storedScores, watchErrors,
+  cardTableFromArguments, gameScores, launch, poll, serve, siteFromArguments, storedScores, watchErrors,
 } from './harness.mjs';
-import { canvasRows, highScoreRowsAt, layoutFor, nameFieldReady, pressMenu, titleShows } from './layout.mjs';
-import { Player, readCardTable } from './player.mjs';
+import { canvasRows, highScoreRowsAt, layoutFor, pressMenu, titleShows } from './layout.mjs';
+import { playAndEnterName, readCardTable } from './player.mjs';
 
 const table = readCardTable(cardTableFromArguments());
 const server = await serve(siteFromArguments());
@@ -20,33 +20,11 @@ try {
   await page.goto(server.url);
   await poll('the title screen', 60000, () => titleShows(page, layout));
 
-  await pressMenu(page, layout, click, 465, 37);  // 7 cards per set; One Player is chosen from the start
-  await pressMenu(page, layout, click, 810, 33);  // Start
-  const player = new Player(page, table, layout, click);
-  await poll('the cards face down', 30000, () => player.faceDown());
-  const wrongMoves = await player.playToTheEnd();
-
-  await poll('the name field', 30000, () => nameFieldReady(page, layout));
-  const rows = highScoreRowsAt(layout);
-  const before = await canvasRows(page, rows);
-  await page.keyboard.type('Ann', { delay: 60 });
-  await page.keyboard.press('Enter');
-  let after = null;
-  await poll('the new result at rank 1', 30000, async () => {
-    after = await canvasRows(page, rows);
-    return after[0] !== before[0];
-  });
+  const { wrongMoves, before, after } = await playAndEnterName(page, table, layout, 'Ann');
   for (let k = 1; k < 9; ++k) assert.equal(after[k], before[k - 1], `rank ${k + 1} on the screen is the old rank ${k}`);
 
   // The file as the design writes it: 27 CR LF lines, rank 1's numbers first, its text at line 19.
-  const readScores = () => page.evaluate(() => {
-    try {
-      return Array.from(Module.FS.readFile('/scores/zandrevo.qwe')).map((c) => String.fromCharCode(c)).join('');
-    } catch {
-      return null;
-    }
-  });
-  const file = await readScores();
+  const file = await gameScores(page);
   const lines = file.split('\r\n');
   assert.equal(lines.length, 28, 'the file has 27 CR LF lines');
   assert.deepEqual(lines.slice(0, 2), ['7', String(wrongMoves)]);
@@ -56,10 +34,10 @@ try {
   await poll('the list stored', 30000, async () => (await storedScores(page)) === file);
   await page.reload();
   await poll('the title screen after the reload', 60000, () => titleShows(page, layout));
-  assert.equal(await readScores(), file, 'the stored file after the reload');
+  assert.equal(await gameScores(page), file, 'the stored file after the reload');
   await pressMenu(page, layout, click, 881, 34);  // the high-score picture
   await poll('the same list after the reload', 30000, async () =>
-    JSON.stringify(await canvasRows(page, rows)) === JSON.stringify(after));
+    JSON.stringify(await canvasRows(page, highScoreRowsAt(layout))) === JSON.stringify(after));
   assert.deepEqual(errors, [], 'no errors in the console');
 } finally {
   await browser.close();

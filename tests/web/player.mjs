@@ -4,6 +4,7 @@
 // Cards are pressed through `press(x, y)` in page pixels: a click or a tap.
 import { readFileSync } from 'node:fs';
 import { poll, saveCanvas } from './harness.mjs';
+import { canvasRows, highScoreRowsAt, nameFieldReady, pressMenu } from './layout.mjs';
 
 const cardW = 200, cardH = 120;
 const gridColumns = 12, gridRows = 7;
@@ -230,4 +231,27 @@ export class Player {
       this.closest.same.toFixed(1)}, different >= ${this.closest.different.toFixed(1)}`);
     return errors;
   }
+}
+
+// From the title screen: a whole One Player game of 7 cards per set played by clicks, then `name`
+// typed into the high-score panel's name field and Enter. Returns the wrong moves and the list's
+// nine rows on the canvas before and after the name went in.
+export async function playAndEnterName(page, table, layout, name) {
+  const click = (x, y) => page.mouse.click(x, y);
+  await pressMenu(page, layout, click, 465, 37);  // 7 cards per set; One Player is chosen from the start
+  await pressMenu(page, layout, click, 810, 33);  // Start
+  const player = new Player(page, table, layout, click);
+  await poll('the cards face down', 30000, () => player.faceDown());
+  const wrongMoves = await player.playToTheEnd();
+  await poll('the name field', 30000, () => nameFieldReady(page, layout));
+  const rows = highScoreRowsAt(layout);
+  const before = await canvasRows(page, rows);
+  await page.keyboard.type(name, { delay: 60 });
+  await page.keyboard.press('Enter');
+  let after = null;
+  await poll(`${name} at rank 1`, 30000, async () => {
+    after = await canvasRows(page, rows);
+    return after[0] !== before[0];
+  });
+  return { wrongMoves, before, after };
 }
