@@ -6,22 +6,26 @@
 
 namespace {
 
-// ARGB words are B, G, R, A in memory; the canvas wants R, G, B, A.
+// ARGB words are B, G, R, A in memory; the canvas wants R, G, B, A: red and blue swap places,
+// four bytes at a time. The context is looked up once per canvas.
 // clang-format off
 EM_JS(int, zandrevo_put_rect, (const void* pixels, int pitch, int x, int y, int w, int h), {
   var canvas = Module['canvas'];
-  var context = canvas && canvas.getContext('2d');
+  if (!canvas) return 0;
+  if (Module['zandrevoContextOf'] !== canvas) {
+    Module['zandrevoContext'] = canvas.getContext('2d');
+    Module['zandrevoContextOf'] = canvas;
+  }
+  var context = Module['zandrevoContext'];
   if (!context) return 0;
   var image = context.createImageData(w, h);
-  var out = image.data;
+  var out = new Uint32Array(image.data.buffer);
   var o = 0;
   for (var row = 0; row < h; ++row) {
-    var i = pixels + (y + row) * pitch + x * 4;
-    for (var col = 0; col < w; ++col, i += 4, o += 4) {
-      out[o] = HEAPU8[i + 2];
-      out[o + 1] = HEAPU8[i + 1];
-      out[o + 2] = HEAPU8[i];
-      out[o + 3] = 255;
+    var i = (pixels + (y + row) * pitch + x * 4) >> 2;
+    for (var end = i + w; i < end; ++i, ++o) {
+      var p = HEAPU32[i];
+      out[o] = 0xff000000 | ((p & 0xff) << 16) | (p & 0xff00) | ((p >>> 16) & 0xff);
     }
   }
   context.putImageData(image, x, y);
