@@ -118,12 +118,21 @@ void CanvasFrontEnd::handle(const SDL_Event& e) {
         followCanvasSize();
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED) damage({0, 0, device_.x, device_.y});
       break;
+    case SDL_MOUSEMOTION:
+      // A window that appears under a resting pointer hears of it, but the pointer has not moved.
+      if (tk::Form* f = formAt(toDevice(e.motion.x, e.motion.y), at); f && (f != mouseForm_ || at != mouse_)) {
+        mouseForm_ = f;
+        mouse_ = at;
+        app_.pointerMoved(*f);
+      }
+      break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button != SDL_BUTTON_LEFT) break;
-      if (tk::Form* f = formAt(toDevice(e.button.x, e.button.y), at))
+      pressed_ = nullptr;
+      if (tk::Form* f = formAt(toDevice(e.button.x, e.button.y), at)) {
         pressed_ = f->controlAt(at);
-      else
-        pressed_ = nullptr;
+        app_.pointerMoved(*f);
+      }
       break;
     case SDL_MOUSEBUTTONUP:
       // A click is a press and a release on the same control; a tap arrives as one too.
@@ -134,7 +143,7 @@ void CanvasFrontEnd::handle(const SDL_Event& e) {
       break;
     case SDL_KEYDOWN:
       if (tk::Form* f = app_.inputForm())
-        if (int key = virtualKey(e.key.keysym.sym)) app_.keyDown(*f, key);
+        if (int key = virtualKey(e.key.keysym.sym)) app_.keyDown(*f, key, heldModifiers(e.key.keysym.mod));
       break;
     case SDL_TEXTINPUT:
       if (tk::Form* f = app_.inputForm()) app_.typeText(*f, media::windows1252FromUtf8(e.text.text));

@@ -76,6 +76,8 @@ class CanvasFrontEnd {
   bool wasModal_ = false;
   bool input_ = false;  // something came in since the last pass of the handlers
   tk::Control* pressed_ = nullptr;
+  tk::Form* mouseForm_ = nullptr;  // where the pointer was last seen, and at which design point
+  tk::Point mouse_;
   std::function<void()> afterHandlers_;
   std::function<void(render::ScaledPictures&)> scaleChanged_;
 };
