@@ -3,7 +3,8 @@
 //   transferred  the bodies' bytes the server sent, compressed as it sends them, and of them the .wasm
 //   first px     page load (navigation start) to the first pixels the game puts on the canvas
 //   title        page load to the title screen
-//   title CPU    Chromium's processes together, % of one core, over SAMPLE_SECONDS on the title screen
+//   title CPU    Chromium's processes together, % of one core, over SAMPLE_SECONDS on the title screen,
+//                before the first click (silent: the page may start sound only then) and after it
 //   board CPU    the same on the board of a 7-card game with nothing moving
 //   bare CPU     the same for a page that only shows a canvas of the same size, and with an
 //                empty loop once per frame (requestAnimationFrame) beside it
@@ -22,7 +23,8 @@ const sampleSeconds = Number(process.env.SAMPLE_SECONDS || 10);
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// CPU time (ns) of a process tree: every thread of the process and of its descendants.
+// CPU time (ns) of each process of a tree, by pid: every thread of the process and of its
+// descendants.
 function treeCpuNs(root) {
   const children = new Map();
   for (const entry of readdirSync('/proc')) {
@@ -34,24 +36,30 @@ function treeCpuNs(root) {
       children.get(ppid).push(Number(entry));
     } catch { /* gone meanwhile */ }
   }
-  let total = 0;
+  const cpu = new Map();
   const visit = (pid) => {
+    let total = 0;
     try {
       for (const task of readdirSync(`/proc/${pid}/task`))
         total += Number(readFileSync(`/proc/${pid}/task/${task}/schedstat`, 'utf8').split(' ')[0]);
+      cpu.set(pid, total);
     } catch { /* gone meanwhile */ }
     for (const child of children.get(pid) || []) visit(child);
   };
   visit(root);
-  return total;
+  return cpu;
 }
 
+// What the processes spent between two readings: a process that ended meanwhile is left out,
+// one that started counts whole.
 async function cpuPercent(browser) {
   const pid = browser.process().pid;
   const [c0, t0] = [treeCpuNs(pid), process.hrtime.bigint()];
   await sleep(sampleSeconds * 1000);
   const [c1, t1] = [treeCpuNs(pid), process.hrtime.bigint()];
-  return (100 * (c1 - c0)) / Number(t1 - t0);
+  let spent = 0;
+  for (const [p, ns] of c1) spent += ns - (c0.get(p) || 0);
+  return (100 * spent) / Number(t1 - t0);
 }
 
 // Before the page's own scripts: the times (page clock) of every putImageData and of every frame.
@@ -105,6 +113,7 @@ async function measureSize(server, width, height) {
     }
     row.click = median(clicks);
     row.clickShown = median(shown);
+    row.titleSoundCpu = await cpuPercent(browser);  // the clicks started the sound
 
     await pressMenu(page, layout, click, 465, 37);  // 7 cards
     await pressMenu(page, layout, click, 810, 33);  // Start
@@ -137,14 +146,14 @@ const server = await serve(site);
 try {
   const wasmFile = readFileSync(join(site, 'zandrevo.wasm')).length;
   console.log(`zandrevo.wasm: ${(wasmFile / 1e6).toFixed(2)} MB; ${sampleSeconds} s per CPU sample`);
-  console.log('size       transferred (wasm)   first px   title    title CPU  board CPU  bare CPU (loop)   click (shown)');
+  console.log('size       transferred (wasm)   first px   title    title CPU (sound)  board CPU  bare CPU (loop)   click (shown)');
   const mb = (n) => `${(n / 1e6).toFixed(1)} MB`;
   for (const size of sizes) {
     const [w, h] = size.split('x').map(Number);
     const r = await measureSize(server, w, h);
     console.log(`${r.size.padEnd(10)} ${mb(r.transferred).padStart(8)} (${mb(r.wasm)})  ${
       r.firstPixels.toFixed(0).padStart(6)} ms ${r.title.toFixed(0).padStart(6)} ms ${
-      r.titleCpu.toFixed(1).padStart(7)} % ${r.boardCpu.toFixed(1).padStart(7)} % ${r.bareCpu.toFixed(1).padStart(6)} % (${r.frameLoopCpu.toFixed(1)} %) ${
+      r.titleCpu.toFixed(1).padStart(7)} % (${r.titleSoundCpu.toFixed(1)} %) ${r.boardCpu.toFixed(1).padStart(7)} % ${r.bareCpu.toFixed(1).padStart(6)} % (${r.frameLoopCpu.toFixed(1)} %) ${
       r.click.toFixed(1).padStart(6)} ms (${r.clickShown.toFixed(1)} ms)`);
   }
 } finally {
