@@ -65,6 +65,18 @@ class WebGame {
 
   void start() { frontEnd_.start(); }
 
+  // The page holds the storage's lock and has put the stored list in place: this run's results
+  // go into it, a failure shown in the error box.
+  void saveAgain() {
+    tk::Application& app = program_.application();
+    if (app::TForm1* main = program_.mainWindow()) app.dispatch([main] { main->highScores().SaveHighScores(); });
+    scores_.savedAgain();
+  }
+  void notStored(const std::string& reason) {
+    program_.application().dispatch(
+        [&reason] { throw std::runtime_error(std::string("Cannot write file zandrevo.qwe: ") + reason); });
+  }
+
   // False once the game has ended.
   bool frame() {
     frontEnd_.frame();
@@ -114,6 +126,17 @@ void runFrame() {
 }
 
 }  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void zandrevo_save_scores_again() {
+  if (theGame()) theGame()->saveAgain();
+}
+
+EMSCRIPTEN_KEEPALIVE void zandrevo_scores_not_stored(const char* reason) {
+  if (theGame()) theGame()->notStored(reason);
+}
+}
 
 int main() {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
