@@ -12,6 +12,7 @@ namespace plat {
 
 class LibrarySound final : public app::SoundComponents {
  public:
+  explicit LibrarySound(SilentCallback silent = SilentCallback::Waits) : silent_(silent) {}
   void LoadFromFile(const std::string& fileName) override { library_.loadFromFile(fileName); }
   // The voices share the library's sounds; the library keeps them so that the next load takes
   // over the sounds that did not change instead of holding them twice.
@@ -25,11 +26,12 @@ class LibrarySound final : public app::SoundComponents {
  private:
   plat::SoundOutput& output() {
     if (!output_) {
-      output_.emplace();
+      output_.emplace(std::cerr, silent_);
       output_->holdRequestsUntilDelivered();
     }
     return *output_;
   }
+  SilentCallback silent_;
   snd::SoundLibrary library_;
   std::optional<plat::SoundOutput> output_;
 };
