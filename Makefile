@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test check build deps clean package
+.PHONY: run test check build deps clean package windows
 
 deps:
 	scripts/install-deps
@@ -26,5 +26,9 @@ check: deps
 package: build
 	cmake --build $(BUILD) --target package
 
+# The Windows game, its zip and its installer, in build-windows/ (scripts/build-windows).
+windows: deps
+	BUILD=$(BUILD) JOBS=$(JOBS) scripts/build-windows
+
 clean:
-	rm -rf $(BUILD) build-asan build-tsan
+	rm -rf $(BUILD) build-asan build-tsan build-windows

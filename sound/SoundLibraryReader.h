@@ -7,6 +7,7 @@
 // file holds no new samples. Once the sounds' samples together pass `sampleByteLimit`, the
 // remaining sounds are checked against the file's size and skipped, and their places hold null.
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ std::vector<SharedSound> readSoundLibrary(std::span<const std::uint8_t> bytes,
 // Reads the file once, straight into the sounds; a file that cannot be opened gives
 // "Cannot open file <fileName>".
 std::vector<SharedSound> readSoundLibraryFile(const std::string& fileName, std::span<const SharedSound> previous = {},
+                                              std::size_t sampleByteLimit = kLibrarySampleByteLimit);
+// The same for `file`, whose error names the file `shownName`.
+std::vector<SharedSound> readSoundLibraryFile(const std::filesystem::path& file, std::string_view shownName,
+                                              std::span<const SharedSound> previous = {},
                                               std::size_t sampleByteLimit = kLibrarySampleByteLimit);
 
 }  // namespace snd

@@ -12,6 +12,7 @@
 #include "platform/EmbeddedPictures.h"
 #include "platform/FontBook.h"
 #include "platform/PicturePreparation.h"
+#include "platform/ProgramFolder.h"
 #include "platform/SdlFrontEnd.h"
 #include "platform/XErrors.h"
 #include "platform/program/LibrarySound.h"
@@ -81,7 +82,7 @@ int main(int, char**) {
       plat::ScaledPictures scaled(scale);
       pictures("Icon");
       std::future<void> preparing = plat::preparePictures(pictures, scaled);
-      plat::LibrarySound sound;
+      plat::LibrarySound sound(plat::programFolder());
       tk::MersenneRandom random;
       app::Program program({clock, errors, sound, random, [&](std::string_view slot) { return pictures(slot); }, {}});
       program.application().screenSize = scale.logicalSize({screen.w, screen.h});
