@@ -67,7 +67,7 @@ void SurfaceRenderer::drawInto(const tk::Form& form, SDL_Surface* target, const 
   cover_ = nullptr;
   form.forEachInPaintOrder([&](const tk::Control& child) { findCover(child, {0, 0}, whole, clip); });
   painting_ = cover_ == nullptr;
-  if (painting_) fill(clip, form.color);
+  if (painting_) fill(clip, form.color());
   form.forEachInPaintOrder([&](const tk::Control& child) { drawControl(child, {0, 0}, whole, clip); });
   SDL_SetClipRect(target_, nullptr);
 }
@@ -317,10 +317,10 @@ void SurfaceRenderer::drawLabel(const tk::Label& l, const tk::Rect& r) {
 
 void SurfaceRenderer::drawEditField(const tk::EditField& e, const tk::Rect& r) {
   const int line = scale_.lineWidth();
-  fill(r, e.enabled() ? e.color : tk::colors::buttonFace);
+  fill(r, e.enabled() ? e.color() : tk::colors::buttonFace);
   bevel(r, tk::colors::buttonShadow, tk::colors::buttonHighlight);
   bevel(r.inset(line), tk::Color{64, 64, 64}, tk::colors::buttonFace);
-  tk::Font f = e.font;
+  tk::Font f = e.font();
   if (!e.enabled()) f.color = tk::colors::buttonShadow;
   drawEditFieldText(e, f, r);
 }
@@ -346,12 +346,12 @@ void SurfaceRenderer::drawEditFieldText(const tk::EditField& e, const tk::Font& 
 }
 
 void SurfaceRenderer::drawListBox(const tk::ListBox& l, const tk::Rect& r, int logicalTop) {
-  fill(r, l.color);
-  if (l.border) bevel(r, tk::colors::buttonShadow, tk::colors::buttonHighlight);
-  int top = logicalTop + (l.border ? 2 : 0);
+  fill(r, l.color());
+  if (l.border()) bevel(r, tk::colors::buttonShadow, tk::colors::buttonHighlight);
+  int top = logicalTop + (l.border() ? 2 : 0);
   for (const std::string& item : l.items()) {
-    text(l.font, item, {r.x + scale_.rounded(2), scale_.toDevice(top) - offset_.y});
-    top += l.itemHeight;
+    text(l.font(), item, {r.x + scale_.rounded(2), scale_.toDevice(top) - offset_.y});
+    top += l.itemHeight();
   }
 }
 

@@ -1,11 +1,13 @@
-// The cost of building the main window with the game's own pictures and fonts, and of drawing a
-// whole frame of it with the software renderer at several screen sizes.
+// The cost of building the main window with the game's own pictures and fonts, of drawing a
+// whole frame of it with the software renderer at several screen sizes, and of a click's redraw.
 #include <benchmark/benchmark.h>
 
+#include "platform/ChangedDrawing.h"
 #include "platform/EmbeddedPictures.h"
 #include "platform/FontBook.h"
 #include "platform/ScaledPictures.h"
 #include "platform/SurfaceRenderer.h"
+#include "tests/platform/ScaledProgram.h"
 #include "tests/support/ProgramHarness.h"
 
 namespace {
@@ -50,32 +52,28 @@ void BM_DecodeAllPictures(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeAllPictures)->Unit(benchmark::kMillisecond);
 
-// A whole frame of the main window drawn at the scale of a W x H screen, pictures resized beforehand
-// as the program does while the splash shows.
+// The program at the title screen of a W x H screen, its pictures resized beforehand as the
+// program does while the splash shows, and a surface to draw it on.
+struct ScaledWindow : testing_support::ScaledProgram {
+  ScaledWindow(int width, int height)
+      : ScaledProgram(width, height, 1),
+        surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888)) {}
+  void drawWhole() { renderer->draw(h.main(), surface.get(), {0, 0, surface->w, surface->h}); }
+
+  plat::SurfacePtr surface;
+};
+
+// A whole frame of the main window drawn at the scale of a W x H screen.
 void drawFrames(benchmark::State& state, bool board, int width, int height) {
-  const plat::ScreenScale scale = plat::ScreenScale::forScreen(width, height);
-  const tk::Point logical = scale.logicalSize({width, height});
-  plat::FontBook fonts;
-  fonts.setScale(scale);
-  plat::EmbeddedPictures pictures;
-  plat::ScaledPictures scaled(scale);
-  scaled.prepare([&](std::string_view s) { return pictures(s); }, plat::windowPictureUses());
-  plat::SurfaceRenderer renderer(fonts, scaled);
-  ProgramHarness h(1, logical.x, logical.y);
-  h.program = std::make_unique<app::Program>(app::ProgramServices{
-      h.clock, h.errors, h.sound, h.random, [&](std::string_view s) { return pictures(s); }, h.dir});
-  h.application().screenSize = logical;
-  h.application().setTextMetrics(fonts);
-  h.startToTitle();
+  ScaledWindow w(width, height);
   if (board) {
-    h.startGame(1, 2);
-    h.clickCard(28);
+    w.h.startGame(1, 2);
+    w.h.clickCard(28);
   }
-  plat::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888));
-  renderer.draw(h.main(), surface.get(), {0, 0, width, height});  // text and picture caches warm
+  w.drawWhole();  // text and picture caches warm
   for (auto _ : state) {
-    renderer.draw(h.main(), surface.get(), {0, 0, width, height});
-    benchmark::DoNotOptimize(surface->pixels);
+    w.drawWhole();
+    benchmark::DoNotOptimize(w.surface->pixels);
   }
 }
 
@@ -91,6 +89,41 @@ BENCHMARK_CAPTURE(BM_FullFrameTitleScreen, 1920x1080, 1920, 1080)->Unit(benchmar
 BENCHMARK_CAPTURE(BM_FullFrameBoard, 1920x1080, 1920, 1080)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FullFrameTitleScreen, 3840x2160, 3840, 2160)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FullFrameBoard, 3840x2160, 3840, 2160)->Unit(benchmark::kMillisecond);
+
+// A click on a card that completes a pair, to the pixels ready to send: the click's handler, then
+// what it marked as changed drawn and compared with what the screen shows, as the front end does.
+// Between clicks (not timed) the turn is resolved, and a new game starts when no pair lies apart.
+void BM_PairCompletingClick(benchmark::State& state, int width, int height) {
+  ScaledWindow w(width, height);
+  plat::ChangedDrawing changed;
+  auto drawChanges = [&] { return changed.draw(*w.renderer, w.h.main(), w.surface.get(), false); };
+  std::int64_t pixels = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<int> pair = w.h.setApart();
+    if (pair.empty() || w.h.state().SetsFound > 10) {
+      if (w.h.ui().Imagemenu->isShown()) w.h.clickControl(*w.h.ui().Imagemenu);
+      w.h.startGame(1, 2);
+      w.drawWhole();
+      w.h.main().takeDirty();
+      pair = w.h.setApart();
+    }
+    w.h.clickCard(pair[0]);
+    drawChanges();
+    state.ResumeTiming();
+    w.h.clickCard(pair[1]);
+    const std::vector<SDL_Rect> rects = drawChanges();
+    state.PauseTiming();
+    for (const SDL_Rect& r : rects) pixels += std::int64_t{r.w} * r.h;
+    w.h.advance(2000);
+    drawChanges();
+    state.ResumeTiming();
+  }
+  state.counters["pixels_sent"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK_CAPTURE(BM_PairCompletingClick, 1024x768, 1024, 768)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PairCompletingClick, 1920x1080, 1920, 1080)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PairCompletingClick, 3840x2160, 3840, 2160)->Unit(benchmark::kMillisecond);
 
 // Resizing every picture the windows draw for a screen, as the splash worker does.
 void BM_PreparePictures(benchmark::State& state, int width, int height) {
