@@ -4,7 +4,7 @@
 # folder %APPDATA%\Zandrevo, made when missing, finds "snd.sdl" in its program folder, and
 # saves a name there after a One Player game; the silent uninstall removes the program, its
 # menu entry and its uninstaller entry and leaves the player's scores.
-# Usage: installer_test.sh PREFIX INSTALLER PICTURES_DIR CARD_TABLE_H ARTIFACTS_DIR
+# Usage: installer_test.sh PREFIX INSTALLER PICTURES_DIR CARD_TABLE ARTIFACTS_DIR
 prefix=$1 installer=$2 pictures=$3 card_table=$4 artifacts=$5
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/wine_lib.sh"

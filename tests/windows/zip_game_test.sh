@@ -4,7 +4,7 @@
 # only the screen, a name is typed and Enter pressed; the "zandrevo.qwe" it writes in its folder
 # is byte for byte the file the Linux build writes for the same list. The folder starts with a
 # list whose best name holds Windows-1252 letters, which must come back unchanged.
-# Usage: zip_game_test.sh PREFIX ZIP PICTURES_DIR CARD_TABLE_H LINUX_HIGH_SCORE_FILE ARTIFACTS_DIR
+# Usage: zip_game_test.sh PREFIX ZIP PICTURES_DIR CARD_TABLE LINUX_HIGH_SCORE_FILE ARTIFACTS_DIR
 prefix=$1 zip=$2 pictures=$3 card_table=$4 linux_file=$5 artifacts=$6
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/wine_lib.sh"
