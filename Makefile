@@ -18,7 +18,8 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # -Werror builds with gcc and clang, the suite under ASan+UBSan and under TSan, formatting,
-# and every fuzz target; each build in its own folder (build-asan, build-tsan).
+# a build without SDL, and every fuzz target; each build in its own folder (build-asan,
+# build-tsan, build-headless).
 check: deps
 	JOBS=$(JOBS) scripts/check
 
@@ -31,4 +32,4 @@ windows: deps
 	BUILD=$(BUILD) JOBS=$(JOBS) scripts/build-windows
 
 clean:
-	rm -rf $(BUILD) build-asan build-tsan build-windows
+	rm -rf $(BUILD) build-asan build-tsan build-headless build-windows

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/TextEncoding.h"
+#include "media/TextEncoding.h"
 #include "toolkit/EditField.h"
 #include "toolkit/Keys.h"
 
@@ -43,7 +43,7 @@ bool isPasteKey(const SDL_Keysym& key) {
 
 std::string pastedText() {
   const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
-  return text ? windows1252FromUtf8(tk::EditField::pastedLine(text.get())) : std::string();
+  return text ? media::windows1252FromUtf8(tk::EditField::pastedLine(text.get())) : std::string();
 }
 
 }  // namespace plat

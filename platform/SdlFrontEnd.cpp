@@ -1,26 +1,23 @@
 #include "platform/SdlFrontEnd.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
 #include <stdexcept>
 #include <string>
 
-#include "platform/ChangedDrawing.h"
-#include "platform/DeviceRects.h"
+#include "media/TextEncoding.h"
 #include "platform/HandCursor.h"
 #include "platform/KeyCodes.h"
 #include "platform/NoEntryCursor.h"
-#include "platform/TextEncoding.h"
+#include "render/DeviceRects.h"
 
 namespace plat {
 
-SdlFrontEnd::SdlFrontEnd(tk::Application& app, FontBook& fonts, ScaledPictures& pictures, tk::Point screen,
-                         tk::ImageRef icon)
+SdlFrontEnd::SdlFrontEnd(tk::Application& app, WindowSystem& system, const render::ScaledText& text,
+                         render::ScaledPictures& pictures, tk::Point screen, tk::ImageRef icon)
     : app_(app),
+      system_(system),
       scale_(pictures.scale()),
       screen_(screen),
-      renderer_(fonts, pictures),
+      painter_(text, pictures),
       icon_(std::move(icon)),
       arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)),
       hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)),
@@ -54,7 +51,7 @@ SdlFrontEnd::Geometry SdlFrontEnd::deviceGeometry(const tk::Form& form) const {
   return {{scale_.toDevice(form.position().x), scale_.toDevice(form.position().y)}, size};
 }
 
-tk::Point SdlFrontEnd::toLogical(tk::Point device) const { return plat::toLogical(scale_, device); }
+tk::Point SdlFrontEnd::toLogical(tk::Point device) const { return render::toLogical(scale_, device); }
 
 // Gives every shown window a native one, made hidden and set up before it is shown, and follows
 // the toolkit's places, sizes, stacking and activation.
@@ -79,8 +76,8 @@ void SdlFrontEnd::syncWindows() {
                                                         SDL_PIXELFORMAT_ARGB8888));
         if (s) SDL_SetWindowIcon(w, s.get());
       }
-      natives_.push_back({&form, WindowPtr(w), false, at.position, at.size});
-      eventWait_.useWindow(w);
+      natives_.push_back({&form, WindowPtr(w), false, at.position, at.size, true, {}});
+      system_.useWindow(w);
       n = &natives_.back();
     }
     if (!n) continue;
@@ -179,7 +176,7 @@ void SdlFrontEnd::handle(const SDL_Event& e) {
       }
       break;
     case SDL_TEXTINPUT:
-      if (tk::Form* f = app_.inputForm()) app_.typeText(*f, windows1252FromUtf8(e.text.text));
+      if (tk::Form* f = app_.inputForm()) app_.typeText(*f, media::windows1252FromUtf8(e.text.text));
       break;
     default:
       break;
@@ -190,22 +187,25 @@ void SdlFrontEnd::present() {
   for (Native& n : natives_) {
     if (!n.shown || !n.form->dirty()) continue;
     report_.drawingStarts();
-    drawAndSend(n, drawingSurface(n.window.get()));
+    drawAndSend(n);
   }
 }
 
-// Draws what the window marked as changed and sends the screen only the pixels that differ from
-// what it shows; until the window's first pixels have gone there, everything drawn goes.
-void SdlFrontEnd::drawAndSend(Native& n, SDL_Surface* surface) {
-  const std::vector<SDL_Rect> rects = changedDrawing_.draw(renderer_, *n.form, surface, n.unsent);
+// Paints what the window marked as changed and sends the screen only the pixels that differ from
+// what it shows; until the window's first pixels have gone there, everything painted goes.
+void SdlFrontEnd::drawAndSend(Native& n) {
+  SDL_Surface* surface = drawingSurface(n.window.get());
+  const render::BitmapView pixels = windowPixels(n, surface);
+  std::vector<SDL_Rect> rects;
+  for (const tk::Rect& r : damage_.redraw(painter_, *n.form, pixels, n.unsent)) rects.push_back({r.x, r.y, r.w, r.h});
   if (rects.empty()) return;
+  if (pixels.pixels != surface->pixels) copyShadow(n.shadow, surface, rects);
   if (SDL_UpdateWindowSurfaceRects(n.window.get(), rects.data(), static_cast<int>(rects.size())) != 0)
     throw std::runtime_error(std::string("cannot show the game's window (") + SDL_GetError() + ")");
   n.unsent = false;
-  std::int64_t pixels = 0;
-  for (const SDL_Rect& r : rects) pixels += static_cast<std::int64_t>(r.w) * r.h;
-  report_.sent(pixels, static_cast<int>(rects.size()));
-  if (!firstFrameShown_) reportFirstFrame();
+  std::int64_t sent = 0;
+  for (const SDL_Rect& r : rects) sent += static_cast<std::int64_t>(r.w) * r.h;
+  report_.sent(sent, static_cast<int>(rects.size()));
 }
 
 // A window the game cannot draw on would stay black: that ends the game, saying why.
@@ -215,13 +215,31 @@ SDL_Surface* SdlFrontEnd::drawingSurface(SDL_Window* window) {
   return surface;
 }
 
-// For start-up measurements: the wall-clock time of the first frame on screen, when asked for.
-void SdlFrontEnd::reportFirstFrame() {
-  firstFrameShown_ = true;
-  if (!std::getenv("ZANDREVO_REPORT_FIRST_FRAME")) return;
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  std::fprintf(stderr, "first frame at %lld ns\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+// The window's surface itself where it holds 32-bit pixels as the painter does; otherwise a
+// bitmap of the window's own, copied to the surface where it changed.
+render::BitmapView SdlFrontEnd::windowPixels(Native& n, SDL_Surface* surface) {
+  const Uint32 format = surface->format->format;
+  if ((format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888) && !SDL_MUSTLOCK(surface))
+    return {static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
+  if (n.shadow.width() != surface->w || n.shadow.height() != surface->h) {
+    n.shadow = render::Bitmap(surface->w, surface->h);
+    n.unsent = true;
+    n.form->invalidateAll();
+  }
+  return n.shadow.view();
+}
+
+void SdlFrontEnd::copyShadow(const render::Bitmap& shadow, SDL_Surface* surface, const std::vector<SDL_Rect>& rects) {
+  const render::BitmapView pixels = shadow.view();
+  SurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(pixels.pixels, pixels.width, pixels.height, 32, pixels.stride * 4,
+                                                     SDL_PIXELFORMAT_ARGB8888));
+  if (!from) throw std::runtime_error(std::string("cannot draw on the game's window (") + SDL_GetError() + ")");
+  SDL_SetSurfaceBlendMode(from.get(), SDL_BLENDMODE_NONE);
+  for (SDL_Rect r : rects) {
+    SDL_Rect to = r;
+    if (SDL_BlitSurface(from.get(), &r, surface, &to) != 0)
+      throw std::runtime_error(std::string("cannot draw on the game's window (") + SDL_GetError() + ")");
+  }
 }
 
 void SdlFrontEnd::updateCursor() {
@@ -278,7 +296,7 @@ void SdlFrontEnd::runWhile(const std::function<bool()>& open) {
   showWindows();
   const auto goOn = [&] { return open() && !app_.terminated(); };
   while (goOn()) {
-    eventWait_.wait(waitMs());
+    system_.waitForEvents(waitMs());
     pass(goOn, true);
   }
   // The key that closed the window also typed its character; it is not meant for the one below.
@@ -292,7 +310,7 @@ void SdlFrontEnd::run() {
   present();
   const auto goOn = [&] { return !app_.terminated(); };
   while (goOn()) {
-    eventWait_.wait(waitMs());
+    system_.waitForEvents(waitMs());
     report_.wokeUp();
     pass(goOn, false);
   }

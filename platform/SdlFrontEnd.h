@@ -11,13 +11,14 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ChangedDrawing.h"
-#include "platform/EventWait.h"
-#include "platform/FontBook.h"
-#include "platform/ScaledPictures.h"
-#include "platform/SdlFrontEndReport.h"
+#include "platform/Diagnostics.h"
 #include "platform/SdlHandles.h"
-#include "platform/SurfaceRenderer.h"
+#include "platform/WindowSystem.h"
+#include "render/Bitmap.h"
+#include "render/Damage.h"
+#include "render/Painter.h"
+#include "render/ScaledPictures.h"
+#include "render/ScaledText.h"
 #include "toolkit/Application.h"
 #include "toolkit/Image.h"
 #include "toolkit/ModalLoop.h"
@@ -26,8 +27,9 @@ namespace plat {
 
 class SdlFrontEnd final : public tk::ModalLoop {
  public:
-  // `screen` is the screen's size in device pixels; `fonts` and `pictures` are made for its scale.
-  SdlFrontEnd(tk::Application& app, FontBook& fonts, ScaledPictures& pictures, tk::Point screen, tk::ImageRef icon);
+  // `screen` is the screen's size in device pixels; `text` and `pictures` are made for its scale.
+  SdlFrontEnd(tk::Application& app, WindowSystem& system, const render::ScaledText& text,
+              render::ScaledPictures& pictures, tk::Point screen, tk::ImageRef icon);
   ~SdlFrontEnd() override;
 
   void run();
@@ -41,9 +43,10 @@ class SdlFrontEnd final : public tk::ModalLoop {
     tk::Form* form;
     WindowPtr window;
     bool shown = false;
-    tk::Point position;  // device pixels
-    tk::Point size;      // device pixels
-    bool unsent = true;  // the screen lacks the window's pixels: all that is drawn goes there
+    tk::Point position;     // device pixels
+    tk::Point size;         // device pixels
+    bool unsent = true;     // the screen lacks the window's pixels: all that is drawn goes there
+    render::Bitmap shadow;  // the window's pixels where its surface holds them in another format
   };
   struct Geometry {
     tk::Point position, size;
@@ -57,18 +60,20 @@ class SdlFrontEnd final : public tk::ModalLoop {
   void forgetWindow(const Native& n);
   void handle(const SDL_Event& e);
   void present();
-  void drawAndSend(Native& n, SDL_Surface* surface);
+  void drawAndSend(Native& n);
   SDL_Surface* drawingSurface(SDL_Window* window);
+  render::BitmapView windowPixels(Native& n, SDL_Surface* surface);
+  void copyShadow(const render::Bitmap& shadow, SDL_Surface* surface, const std::vector<SDL_Rect>& rects);
   void updateCursor();
   int waitMs() const;
   void handleQueuedEvents(const std::function<bool()>& goOn);
   void pass(const std::function<bool()>& goOn, bool modal);
-  void reportFirstFrame();
 
   tk::Application& app_;
-  ScreenScale scale_;
+  WindowSystem& system_;
+  render::ScreenScale scale_;
   tk::Point screen_;
-  SurfaceRenderer renderer_;
+  render::Painter painter_;
   tk::ImageRef icon_;
   std::list<Native> natives_;  // a list: handlers that open a modal window add one while others are in use
   tk::Form* lastActive_ = nullptr;
@@ -79,10 +84,8 @@ class SdlFrontEnd final : public tk::ModalLoop {
   tk::Point mouse_;
   CursorPtr arrow_, hand_, noEntry_;
   SDL_Cursor* current_ = nullptr;
-  bool firstFrameShown_ = false;
-  SdlFrontEndReport report_;
-  ChangedDrawing changedDrawing_;
-  EventWait eventWait_;
+  Diagnostics report_;
+  render::Damage damage_;
   std::function<void()> afterHandlers_;
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 // Owning handles for SDL objects.
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <memory>
 
@@ -11,12 +10,10 @@ struct SdlDeleter {
   void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
   void operator()(SDL_Cursor* c) const { SDL_FreeCursor(c); }
-  void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
 };
 
 using WindowPtr = std::unique_ptr<SDL_Window, SdlDeleter>;
 using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;
 using CursorPtr = std::unique_ptr<SDL_Cursor, SdlDeleter>;
-using FontPtr = std::unique_ptr<TTF_Font, SdlDeleter>;
 
 }  // namespace plat

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/ControlVisitor.h"
 #include "toolkit/Cursor.h"
 #include "toolkit/Geometry.h"
 
@@ -102,6 +103,8 @@ class Control {
   void invalidateArea(const Rect& windowArea);
   // Whether drawing this control paints every pixel of its place, hiding what lies beneath.
   virtual bool opaque() const { return false; }
+  // Calls the visit of `v` for this control's kind.
+  virtual void accept(ControlVisitor&) const {}
 
  protected:
   // What every setter of a control's look does: nothing when the value is the one it has, else

@@ -45,6 +45,7 @@ class EditField : public Control {
   bool opaque() const override { return true; }
   // A disabled field is drawn greyed, without its caret.
   bool showsEnabledState() const override { return true; }
+  void accept(ControlVisitor& v) const override { v.visit(*this); }
 
  protected:
   void onResized() override { keepCaretInView(); }

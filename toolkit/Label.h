@@ -21,6 +21,7 @@ class Label : public Control {
   void setAutoSize(bool a);
   bool transparent() const { return transparent_; }
   bool opaque() const override { return !transparent_; }
+  void accept(ControlVisitor& v) const override { v.visit(*this); }
   void setTransparent(bool t);
   Color color() const { return color_; }
   void setColor(Color c);

@@ -26,6 +26,7 @@ class ListBox : public Control {
   bool border() const { return border_; }
   void setBorder(bool b);
   bool opaque() const override { return true; }
+  void accept(ControlVisitor& v) const override { v.visit(*this); }
 
  private:
   std::vector<std::string> items_;

@@ -27,6 +27,7 @@ class Panel : public Control {
   int bevelWidth() const { return (outer_ != Bevel::None) + (inner_ != Bevel::None); }
   Rect clientArea() const override { return Rect{0, 0, width(), height()}.inset(bevelWidth()); }
   bool opaque() const override { return true; }
+  void accept(ControlVisitor& v) const override { v.visit(*this); }
 
  private:
   Color color_ = colors::buttonFace;

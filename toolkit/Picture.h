@@ -16,6 +16,7 @@ class Picture : public Control {
   // Takes over the content; an auto-size picture takes the image's size.
   void setImage(ImageRef image);
   void assign(const Picture& other) { setImage(other.image_); }
+  void accept(ControlVisitor& v) const override { v.visit(*this); }
 
   bool stretch() const { return stretch_; }
   void setStretch(bool s);

@@ -2,7 +2,10 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <stdexcept>
+
+#include "media/TextEncoding.h"
 
 namespace art {
 namespace {
@@ -16,35 +19,7 @@ struct ConfigDestroyer {
   void operator()(FcConfig* c) const { FcConfigDestroy(c); }
 };
 
-struct SurfaceFreer {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFreer>;
-
-// Reads the alpha channel of a blended (ARGB8888) SDL_ttf rendering.
-Mask alphaOf(const Surface& surface) {
-  if (!surface) throw std::runtime_error(std::string("text rendering failed: ") + TTF_GetError());
-  Mask m(surface->w, surface->h);
-  const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
-  for (int y = 0; y < surface->h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(bytes + static_cast<std::ptrdiff_t>(y) * surface->pitch);
-    for (int x = 0; x < surface->w; ++x) m.at(x, y) = static_cast<float>(row[x] >> 24) / 255.f;
-  }
-  return m;
-}
-
-constexpr SDL_Color kWhite{255, 255, 255, 255};
-
 }  // namespace
-
-FontBook::FontBook() {
-  if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
-}
-
-FontBook::~FontBook() {
-  fonts_.clear();
-  TTF_Quit();
-}
 
 std::string FontBook::fileFor(const std::string& pattern) {
   if (auto it = files_.find(pattern); it != files_.end()) return it->second;
@@ -61,35 +36,54 @@ std::string FontBook::fileFor(const std::string& pattern) {
   return files_[pattern] = reinterpret_cast<const char*>(file);
 }
 
-TTF_Font* FontBook::font(const std::string& pattern, int pixels) {
+media::FontFace& FontBook::font(const std::string& pattern, int pixels) {
   auto& slot = fonts_[{pattern, pixels}];
-  if (!slot) {
-    const std::string file = fileFor(pattern);
-    slot.reset(TTF_OpenFont(file.c_str(), pixels));
-    if (!slot) throw std::runtime_error("cannot open font " + file + ": " + TTF_GetError());
+  if (!slot) slot = std::make_unique<media::FontFace>(fileFor(pattern), pixels);
+  return *slot;
+}
+
+// The run's coverage in a box as tall as the font's line, or taller where a glyph reaches out of
+// it; the baseline lies at the ascent from the top, plus what reaches above the line.
+Mask FontBook::textOf(media::FontFace& face, std::u32string_view text) {
+  const media::Run run = face.layOut(text);
+  int top = 0, bottom = face.lineHeight();
+  for (const media::PlacedGlyph& p : run.glyphs) {
+    const media::GlyphCoverage& g = face.glyph(p.index);
+    top = std::min(top, face.ascent() - g.top);
+    bottom = std::max(bottom, face.ascent() - g.top + g.rows);
   }
-  return slot.get();
+  Mask m(run.width, bottom - top);
+  for (const media::PlacedGlyph& p : run.glyphs) {
+    const media::GlyphCoverage& g = face.glyph(p.index);
+    const int left = run.start + p.x + g.left, first = face.ascent() - g.top - top;
+    for (int y = 0; y < g.rows; ++y)
+      for (int x = 0; x < g.width; ++x) {
+        if (left + x < 0 || left + x >= m.width()) continue;
+        float& c = m.at(left + x, first + y);
+        c = std::min(1.f, c + static_cast<float>(g.coverage[static_cast<std::size_t>(y) * g.width + x]) / 255.f);
+      }
+  }
+  return m;
 }
 
 Mask FontBook::text(const std::string& pattern, int pixels, std::string_view utf8) {
   const std::lock_guard lock(mutex_);
-  const std::string s(utf8);
-  return alphaOf(Surface(TTF_RenderUTF8_Blended(font(pattern, pixels), s.c_str(), kWhite)));
+  return textOf(font(pattern, pixels), media::charactersOfUtf8(utf8));
 }
 
 Mask FontBook::glyph(const std::string& pattern, int pixels, char32_t codepoint) {
   const std::lock_guard lock(mutex_);
-  return alphaOf(Surface(TTF_RenderGlyph32_Blended(font(pattern, pixels), codepoint, kWhite)));
+  return textOf(font(pattern, pixels), std::u32string(1, codepoint));
 }
 
 int FontBook::ascent(const std::string& pattern, int pixels) {
   const std::lock_guard lock(mutex_);
-  return TTF_FontAscent(font(pattern, pixels));
+  return font(pattern, pixels).ascent();
 }
 
 bool FontBook::hasGlyph(const std::string& pattern, char32_t codepoint) {
   const std::lock_guard lock(mutex_);
-  return TTF_GlyphIsProvided32(font(pattern, 16), codepoint) != 0;
+  return font(pattern, 16).glyphIndex(codepoint) != 0;
 }
 
 }  // namespace art

@@ -1,9 +1,7 @@
 #pragma once
 // The typefaces the pictures are lettered in: found through fontconfig by name, opened with
-// SDL2_ttf (which needs no video driver) and rendered into coverage masks. Safe to use from
-// several threads: one lock guards the font engine.
-#include <SDL_ttf.h>
-
+// FreeType and rendered into coverage masks. Safe to use from several threads: one lock guards
+// the faces.
 #include <map>
 #include <memory>
 #include <mutex>
@@ -12,13 +10,13 @@
 #include <utility>
 
 #include "assets/art/Mask.h"
+#include "media/FontFace.h"
 
 namespace art {
 
 class FontBook {
  public:
-  FontBook();
-  ~FontBook();
+  FontBook() = default;
   FontBook(const FontBook&) = delete;
   FontBook& operator=(const FontBook&) = delete;
 
@@ -31,16 +29,14 @@ class FontBook {
   int ascent(const std::string& pattern, int pixels);
 
  private:
-  struct FontCloser {
-    void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
-  };
   std::string fileFor(const std::string& pattern);
-  TTF_Font* font(const std::string& pattern, int pixels);
+  media::FontFace& font(const std::string& pattern, int pixels);
+  Mask textOf(media::FontFace& face, std::u32string_view text);
 
   std::mutex mutex_;
 
   std::map<std::string, std::string> files_;
-  std::map<std::pair<std::string, int>, std::unique_ptr<TTF_Font, FontCloser>> fonts_;
+  std::map<std::pair<std::string, int>, std::unique_ptr<media::FontFace>> fonts_;
 };
 
 }  // namespace art

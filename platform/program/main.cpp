@@ -9,35 +9,61 @@
 #include <string>
 
 #include "app/Program.h"
-#include "platform/EmbeddedPictures.h"
-#include "platform/FontBook.h"
-#include "platform/PicturePreparation.h"
+#include "platform/Diagnostics.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SdlFrontEnd.h"
-#include "platform/XErrors.h"
+#include "platform/WindowSystem.h"
+#include "platform/fontconfig/FontconfigFiles.h"
 #include "platform/program/LibrarySound.h"
+#include "render/EmbeddedPictures.h"
+#include "render/FreeTypeGlyphs.h"
+#include "render/PicturePreparation.h"
+#include "render/ScaledText.h"
 #include "toolkit/Clock.h"
 #include "toolkit/ModalErrorBox.h"
 #include "toolkit/Random.h"
 
 namespace {
 
-bool environmentSet(const char* name) {
-  const char* v = std::getenv(name);
-  return v && *v;
-}
-
-// A desktop to show the windows on, or a video driver asked for by name.
-bool displayAvailable() {
-  return environmentSet("DISPLAY") || environmentSet("WAYLAND_DISPLAY") || environmentSet("SDL_VIDEODRIVER");
-}
-
 // SDL falls back to drawing off screen when no desktop answers; that counts only when asked for.
 bool realDisplay() {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  const bool named = asked && *asked;
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (driver != "offscreen" && driver != "dummy") return true;
-  if (!environmentSet("SDL_VIDEODRIVER")) SDL_SetError("no desktop answered");
-  return environmentSet("SDL_VIDEODRIVER");
+  if (!named) SDL_SetError("no desktop answered");
+  return named;
+}
+
+int play(plat::WindowSystem& system, const SDL_DisplayMode& screen) {
+  int status = 0;
+  tk::SteadyClock clock;
+  tk::ModalErrorBox errors(std::cerr);
+  render::FreeTypeGlyphs glyphs(plat::fontFilesFor);
+  render::EmbeddedPictures pictures;
+  const render::ScreenScale scale = render::ScreenScale::forScreen(screen.w, screen.h);
+  render::ScaledText text(glyphs, scale);
+  render::ScaledPictures scaled(scale);
+  pictures("Icon");
+  std::future<void> preparing = render::preparePictures(pictures, scaled);
+  plat::LibrarySound sound(plat::programFolder());
+  tk::MersenneRandom random;
+  app::Program program({clock, errors, sound, random, [&](std::string_view slot) { return pictures(slot); }, {}});
+  program.application().screenSize = scale.logicalSize({screen.w, screen.h});
+  program.application().setTextMetrics(text);
+  plat::SdlFrontEnd frontEnd(program.application(), system, text, scaled, {screen.w, screen.h}, pictures("Icon"));
+  frontEnd.setAfterHandlers([&sound] { sound.deliverRequests(); });
+  const auto boxes = errors.attach(program.application(), frontEnd);
+  try {
+    frontEnd.run();
+  } catch (const std::exception& e) {  // the game cannot draw: no font, no window surface
+    std::fprintf(stderr, "zandrevo: %s\n", e.what());
+    status = 1;
+  }
+  if (program.mainWindowFailed() || errors.failed()) status = 1;
+  preparing.wait();
+  plat::Diagnostics::resizedWhenDrawn(scaled.resizedWhenDrawn());
+  return status;
 }
 
 }  // namespace
@@ -47,65 +73,28 @@ int main(int, char**) {
   mallopt(M_ARENA_MAX, 1);
   // Drawing into the window surface keeps the program small: no GPU renderer is loaded.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (!displayAvailable()) {
+  const std::unique_ptr<plat::WindowSystem> system = plat::WindowSystem::forThisBuild();
+  if (!system->displayNamed()) {
     std::fprintf(stderr, "zandrevo: no display to show the game on\n");
     return 1;
   }
-  // On an X desktop without Wayland, X is the one driver to try: no probing of others.
-  if (!environmentSet("SDL_VIDEODRIVER") && !environmentSet("WAYLAND_DISPLAY"))
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  system->beforeVideoStarts();
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || !realDisplay()) {
     std::fprintf(stderr, "zandrevo: no display to show the game on (%s)\n", SDL_GetError());
     SDL_Quit();
     return 1;
   }
-  const bool x11 = plat::keepGoingOnXErrors();
-  int status = 0;
-  {
-    SDL_DisplayMode screen{};
-    if (SDL_GetDesktopDisplayMode(0, &screen) != 0) {
-      std::fprintf(stderr, "zandrevo: no display to show the game on (%s)\n", SDL_GetError());
-      status = 1;
-    } else if (SDL_BITSPERPIXEL(screen.format) < 16) {
-      std::fprintf(stderr,
-                   "zandrevo: the display's colours cannot be drawn in (%s); 16 bits per pixel or more needed\n",
-                   SDL_GetPixelFormatName(screen.format));
-      status = 1;
-    } else {
-      tk::SteadyClock clock;
-      tk::ModalErrorBox errors(std::cerr);
-      plat::FontBook fonts;
-      plat::EmbeddedPictures pictures;
-      const plat::ScreenScale scale = plat::ScreenScale::forScreen(screen.w, screen.h);
-      fonts.setScale(scale);
-      plat::ScaledPictures scaled(scale);
-      pictures("Icon");
-      std::future<void> preparing = plat::preparePictures(pictures, scaled);
-      plat::LibrarySound sound(plat::programFolder());
-      tk::MersenneRandom random;
-      app::Program program({clock, errors, sound, random, [&](std::string_view slot) { return pictures(slot); }, {}});
-      program.application().screenSize = scale.logicalSize({screen.w, screen.h});
-      program.application().setTextMetrics(fonts);
-      plat::SdlFrontEnd frontEnd(program.application(), fonts, scaled, {screen.w, screen.h}, pictures("Icon"));
-      frontEnd.setAfterHandlers([&sound] { sound.deliverRequests(); });
-      const auto boxes = errors.attach(program.application(), frontEnd);
-      try {
-        frontEnd.run();
-      } catch (const std::exception& e) {  // the game cannot draw: no font, no window surface
-        std::fprintf(stderr, "zandrevo: %s\n", e.what());
-        status = 1;
-      }
-      if (program.mainWindowFailed() || errors.failed()) status = 1;
-      preparing.wait();
-      if (environmentSet("ZANDREVO_REPORT_FIRST_FRAME"))
-        std::fprintf(stderr, "pictures resized when drawn: %zu\n", scaled.resizedWhenDrawn());
-    }
-  }
-  // The windows, fonts and sound are gone by now. SDL's X11 shut-down puts back the X library's
-  // default error handler before it closes its second display connection, where a late error
-  // for a wake-up message sent to a window just destroyed would end the process with status 1;
-  // the display connections close with the process instead.
-  if (!x11) SDL_Quit();
+  system->videoStarted();
+  int status = 1;
+  SDL_DisplayMode screen{};
+  if (SDL_GetDesktopDisplayMode(0, &screen) != 0)
+    std::fprintf(stderr, "zandrevo: no display to show the game on (%s)\n", SDL_GetError());
+  else if (SDL_BITSPERPIXEL(screen.format) < 16)
+    std::fprintf(stderr, "zandrevo: the display's colours cannot be drawn in (%s); 16 bits per pixel or more needed\n",
+                 SDL_GetPixelFormatName(screen.format));
+  else
+    status = play(*system, screen);
+  // The windows, fonts and sound are gone by now.
+  if (system->videoShutsDownCleanly()) SDL_Quit();
   return status;
 }

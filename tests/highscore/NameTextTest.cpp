@@ -1,15 +1,15 @@
 // Names are single-byte Windows-1252 text: typed UTF-8 is converted on the way in, and the
 // list is converted back to UTF-8 when it is drawn.
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
-#include "platform/FontBook.h"
+#include "media/TextEncoding.h"
 #include "platform/KeyCodes.h"
-#include "platform/TextEncoding.h"
+#include "platform/fontconfig/FontconfigFiles.h"
+#include "render/FreeTypeGlyphs.h"
+#include "render/ScaledText.h"
 #include "tests/support/ProgramHarness.h"
 #include "toolkit/EditField.h"
 #include "toolkit/Keys.h"
@@ -29,24 +29,24 @@ TEST(NameText, TypedUtf8BecomesWindows1252) {
       {"\xC3", "?"},                            // a sequence cut short
       {"\xC0\xAF|\xED\xA0\x80|\x80", "?|?|?"},  // overlong, a surrogate, a stray continuation
   };
-  for (const Case& c : cases) EXPECT_EQ(plat::windows1252FromUtf8(c.utf8), c.bytes) << c.utf8;
+  for (const Case& c : cases) EXPECT_EQ(media::windows1252FromUtf8(c.utf8), c.bytes) << c.utf8;
 }
 
 TEST(NameText, EveryWindows1252CharacterComesBackAndTheUnusedBytesShowAsQuestionMarks) {
   for (int b = 0x20; b <= 0xFF; ++b) {
     const std::string byte(1, static_cast<char>(b));
     const bool unused = b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
-    const std::string utf8 = plat::utf8FromWindows1252(byte);
+    const std::string utf8 = media::utf8FromWindows1252(byte);
     if (unused || b == 0x7F)
-      EXPECT_EQ(plat::windows1252FromUtf8(utf8), unused ? "?" : "") << b;
+      EXPECT_EQ(media::windows1252FromUtf8(utf8), unused ? "?" : "") << b;
     else
-      EXPECT_EQ(plat::windows1252FromUtf8(utf8), byte) << b;
+      EXPECT_EQ(media::windows1252FromUtf8(utf8), byte) << b;
   }
-  EXPECT_EQ(plat::utf8FromWindows1252("Zo\xEB \x80"), "Zo\u00eb \u20ac");
+  EXPECT_EQ(media::utf8FromWindows1252("Zo\xEB \x80"), "Zo\u00eb \u20ac");
 }
 
 TEST(NameText, APasteTakesTheClipboardsFirstLine) {
-  EXPECT_EQ(plat::windows1252FromUtf8(tk::EditField::pastedLine("Zo\u00eb\r\nsecond")), "Zo\xEB");
+  EXPECT_EQ(media::windows1252FromUtf8(tk::EditField::pastedLine("Zo\u00eb\r\nsecond")), "Zo\xEB");
   EXPECT_EQ(tk::EditField::pastedLine("one\nline"), "one");
   EXPECT_EQ(tk::EditField::pastedLine("no break"), "no break");
 }
@@ -81,7 +81,7 @@ TEST(NameText, ANameOutsideWindows1252IsStoredWithQuestionMarks) {
     for (int p : h.positionsOf(v)) h.clickCard(p);
     h.advance(2000);
   }
-  h.application().typeText(h.main(), plat::windows1252FromUtf8("Zo\u00eb \u2713"));
+  h.application().typeText(h.main(), media::windows1252FromUtf8("Zo\u00eb \u2713"));
   h.application().keyDown(h.main(), tk::keys::Enter);
   std::ifstream in(h.dir / "zandrevo.qwe", std::ios::binary);
   std::stringstream bytes;
@@ -91,25 +91,22 @@ TEST(NameText, ANameOutsideWindows1252IsStoredWithQuestionMarks) {
 
 // The list is drawn from Windows-1252: 0x80 is the euro sign, not a control character, and an
 // unused byte draws as "?".
-TEST(NameText, TheFontBookDrawsWindows1252) {
-  plat::FontBook fonts;
+TEST(NameText, TheFontsDrawWindows1252) {
+  render::FreeTypeGlyphs glyphs(plat::fontFilesFor);
+  const render::ScaledText fonts(glyphs);
   const tk::Font font{"MS Sans Serif", 16, false, false, tk::colors::white};
-  TTF_Font* direct = TTF_OpenFont(fonts.fileFor(font).c_str(), font.height);
-  ASSERT_NE(direct, nullptr);
-  int euroWidth = 0, euroHeight = 0;
-  TTF_SizeUTF8(direct, "x\u20ac\u00ebx", &euroWidth, &euroHeight);
-  TTF_CloseFont(direct);
-  EXPECT_EQ(fonts.measure(font, "x\x80\xEBx").x, euroWidth);
+  EXPECT_EQ(fonts.measure(font, "x\x80\xEBx").x, glyphs.measure(font, 16, U"x\u20ac\u00ebx").x);
 
-  SDL_Surface* unused = fonts.text(font, "\x81");
-  SDL_Surface* question = fonts.text(font, "?");
-  ASSERT_TRUE(unused && question);
-  ASSERT_EQ(unused->w, question->w);
-  ASSERT_EQ(unused->h, question->h);
-  for (int y = 0; y < unused->h; ++y)
-    ASSERT_EQ(0, std::memcmp(static_cast<char*>(unused->pixels) + y * unused->pitch,
-                             static_cast<char*>(question->pixels) + y * question->pitch, unused->w * 4))
-        << "row " << y;
+  const auto drawn = [&](const std::string& text) {
+    const tk::Point size = fonts.deviceMeasure(font, text);
+    render::Bitmap b(size.x, size.y, 0xff000000);
+    fonts.draw(font, text, b.view(), {0, 0}, b.view().bounds());
+    return b;
+  };
+  const render::Bitmap unused = drawn("\x81"), question = drawn("?");
+  ASSERT_EQ(unused.width(), question.width());
+  ASSERT_EQ(unused.height(), question.height());
+  EXPECT_EQ(unused.pixels(), question.pixels());
 }
 
 }  // namespace

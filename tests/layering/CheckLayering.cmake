@@ -4,7 +4,7 @@ cmake_minimum_required(VERSION 3.25)
 include(${MANIFEST})
 
 # The folders that hold the game's rules and windows: none of their files may include SDL.
-set(core_folders toolkit media sound view game computer highscore app)
+set(core_folders toolkit media sound view game computer highscore app render assets)
 set(front_end_pattern "^platform(/|$)")
 
 set(problems "")
@@ -103,6 +103,9 @@ foreach(folder ${folders})
     endif()
   endforeach()
   foreach(t ${linked})
+    if(type_of_${folder} STREQUAL "EXECUTABLE" AND system_${folder_of_${t}})
+      continue()  # a window system's folder: the program links it for the seams it implements
+    endif()
     if(NOT t IN_LIST included)
       problem("${folder}: ${target} links ${t} but includes nothing from ${folder_of_${t}}/")
     endif()

@@ -1,0 +1,97 @@
+#include "platform/x11/X11WindowSystem.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace plat {
+namespace {
+
+// Events are read on a wake-up at least this long after the last reading even without input: SDL
+// finishes focus changes and passes on signals (a SIGTERM's quit event) only while reading them.
+constexpr std::uint64_t kReadAtLeastEveryMs = 100;
+
+bool environmentSet(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
+int reportXError(Display* display, XErrorEvent* e) {
+  char text[128] = {};
+  XGetErrorText(display, e->error_code, text, sizeof text);
+  std::fprintf(stderr, "zandrevo: X error ignored: %s (request %d, resource 0x%lx)\n", text, e->request_code,
+               e->resourceid);
+  return 0;
+}
+
+// The display is gone (its server ended, say): nothing can be shown any more. The process ends
+// at once, without running the program's exit-time destructors while the picture worker may
+// still be using what they destroy; what it had saved is on disk already.
+int endOnLostDisplay(Display*) {
+  static const char message[] = "zandrevo: the connection to the display was lost\n";
+  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);
+  _exit(1);
+}
+
+}  // namespace
+
+std::unique_ptr<WindowSystem> WindowSystem::forThisBuild() { return std::make_unique<X11WindowSystem>(); }
+
+bool X11WindowSystem::displayNamed() const {
+  return environmentSet("DISPLAY") || environmentSet("WAYLAND_DISPLAY") || environmentSet("SDL_VIDEODRIVER");
+}
+
+void X11WindowSystem::beforeVideoStarts() {
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (!environmentSet("SDL_VIDEODRIVER") && !environmentSet("WAYLAND_DISPLAY"))
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+}
+
+// SDL's X11 shut-down puts back the X library's default error handler before it closes its second
+// display connection, where a late error for a wake-up message sent to a window just destroyed
+// would end the process with status 1: with the handlers set, the connections close with the
+// process instead.
+void X11WindowSystem::videoStarted() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "x11") != 0) return;
+  XSetErrorHandler(reportXError);
+  XSetIOErrorHandler(endOnLostDisplay);
+  handlersSet_ = true;
+}
+
+void X11WindowSystem::useWindow(SDL_Window* window) {
+  if (display_ || !window) return;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11 || !info.info.x11.display) return;
+  display_ = info.info.x11.display;
+  connection_ = ConnectionNumber(display_);
+}
+
+bool X11WindowSystem::queued() const {
+  return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0 ||
+         XEventsQueued(display_, QueuedAlready) > 0;
+}
+
+void X11WindowSystem::read() {
+  SDL_PumpEvents();
+  lastRead_ = SDL_GetTicks64();
+}
+
+void X11WindowSystem::waitForEvents(int timeoutMs) {
+  if (!display_) return PlainWindowSystem::waitForEvents(timeoutMs);
+  XFlush(display_);  // what SDL asked of the server goes out before the game sleeps
+  if (queued()) return read();
+  pollfd connection{connection_, POLLIN, 0};
+  const int ready = poll(&connection, 1, timeoutMs);
+  // Input, a signal, a failed poll, or a while without reading: SDL reads (and reports a broken
+  // connection through the X error handlers).
+  if (ready != 0 || SDL_GetTicks64() - lastRead_ >= kReadAtLeastEveryMs) read();
+}
+
+}  // namespace plat

@@ -1,0 +1,29 @@
+#pragma once
+// The pictures built into the program, decoded once each on first use. The program decodes them
+// all on a worker thread while the splash window shows, so the main window finds them ready.
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "toolkit/Image.h"
+
+namespace render {
+
+class EmbeddedPictures {
+ public:
+  // The decoded picture of a slot; null for a slot that has none. Throws on a damaged picture.
+  // Twice-size pictures (named with "@2x") serve only to be resized from: they are decoded
+  // afresh on each call and not kept.
+  tk::ImageRef operator()(std::string_view slot);
+  // Decodes every picture not decoded yet, but for the twice-size ones; safe to run beside operator().
+  void decodeAll();
+
+ private:
+  static tk::ImageRef decode(std::string_view slot);
+
+  std::mutex mutex_;
+  std::map<std::string, tk::ImageRef, std::less<>> decoded_;
+};
+
+}  // namespace render
