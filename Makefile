@@ -14,7 +14,9 @@ build: deps
 run: build
 	cd $(BUILD)/data && ../app/zandrevo
 
+# The suite runs the Windows game under Wine too; its build uses the native one, so it comes after.
 test: build
+	BUILD=$(BUILD) JOBS=$(JOBS) scripts/build-windows
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # -Werror builds with gcc and clang, the suite under ASan+UBSan and under TSan, formatting,

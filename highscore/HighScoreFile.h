@@ -13,7 +13,7 @@
 
 #include "highscore/FileSystem.h"
 #include "highscore/HighScoreFileFormat.h"
-#include "highscore/PosixFileSystem.h"
+#include "highscore/SystemFileSystem.h"
 
 namespace highscore {
 
@@ -23,8 +23,7 @@ inline constexpr const char* damagedFileName = "zandrevo.qwe.damaged";
 
 class HighScoreFile {
  public:
-  explicit HighScoreFile(std::filesystem::path dir,
-                         std::unique_ptr<FileSystem> files = std::make_unique<PosixFileSystem>(),
+  explicit HighScoreFile(std::filesystem::path dir, std::unique_ptr<FileSystem> files = systemFileSystem(),
                          std::ostream& diagnostics = std::cerr)
       : dir_(std::move(dir)), files_(std::move(files)), diagnostics_(diagnostics) {}
 

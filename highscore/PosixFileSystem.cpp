@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "highscore/SystemFileSystem.h"
+
 namespace highscore {
 namespace {
 
@@ -120,6 +122,8 @@ std::error_code copyFile(const fs::path& from, const fs::path& to) {
 }
 
 }  // namespace
+
+std::unique_ptr<FileSystem> systemFileSystem() { return std::make_unique<PosixFileSystem>(); }
 
 std::optional<FileStart> PosixFileSystem::readStart(const fs::path& file, std::size_t limit) {
   struct stat st {};

@@ -1,4 +1,4 @@
-#include "platform/windows/PlayerFolder.h"
+#include "platform/PlayerFolder.h"
 
 #include <shlobj.h>
 #include <windows.h>
@@ -7,7 +7,7 @@
 #include <memory>
 #include <system_error>
 
-namespace plat::windows {
+namespace plat {
 
 std::string enterPlayerFolder() {
   PWSTR appData = nullptr;
@@ -15,12 +15,14 @@ std::string enterPlayerFolder() {
   const std::unique_ptr<wchar_t, decltype(&CoTaskMemFree)> owned(appData, CoTaskMemFree);
   if (FAILED(found) || !appData) return "cannot find the folder %APPDATA%";
   const std::filesystem::path folder = std::filesystem::path(appData) / L"Zandrevo";
+  const std::u8string name = folder.u8string();
+  const std::string shown(name.begin(), name.end());
   std::error_code error;
   std::filesystem::create_directory(folder, error);
-  if (error) return "cannot create the folder " + folder.string() + ": " + error.message();
+  if (error) return "cannot create the folder " + shown + ": " + error.message();
   std::filesystem::current_path(folder, error);
-  if (error) return "cannot enter the folder " + folder.string() + ": " + error.message();
+  if (error) return "cannot enter the folder " + shown + ": " + error.message();
   return {};
 }
 
-}  // namespace plat::windows
+}  // namespace plat

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "highscore/HighScoreFile.h"
+#include "highscore/PosixFileSystem.h"
 #include "tests/support/ProgramHarness.h"
 #include "toolkit/Keys.h"
 #include "view/PlaceholderLines.h"
