@@ -15,16 +15,18 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <numbers>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "tests/support/FourierTransform.h"
+
 namespace {
 
 constexpr int kRate = 44100;
 constexpr std::size_t kCompared = 5 * kRate;  // frames
-constexpr double kPi = 3.14159265358979323846;
 
 struct Stereo {
   std::vector<float> left, right;
@@ -139,27 +141,6 @@ double levelDb(const std::vector<float>& v, std::size_t from, std::size_t frames
   return 10 * std::log10(sum / frames + 1e-20);
 }
 
-void fft(std::vector<std::complex<double>>& a) {
-  const std::size_t n = a.size();
-  for (std::size_t i = 1, j = 0; i < n; ++i) {
-    std::size_t bit = n >> 1;
-    for (; j & bit; bit >>= 1) j ^= bit;
-    j ^= bit;
-    if (i < j) std::swap(a[i], a[j]);
-  }
-  for (std::size_t len = 2; len <= n; len <<= 1) {
-    const std::complex<double> step = std::polar(1.0, -2 * kPi / double(len));
-    for (std::size_t i = 0; i < n; i += len) {
-      std::complex<double> w = 1;
-      for (std::size_t k = 0; k < len / 2; ++k, w *= step) {
-        const auto u = a[i + k], v = a[i + k + len / 2] * w;
-        a[i + k] = u + v;
-        a[i + k + len / 2] = u - v;
-      }
-    }
-  }
-}
-
 // The power in each third-octave band from 50 Hz to 16 kHz, in dB, averaged over Hann frames.
 std::vector<double> bandsDb(const std::vector<double>& signal) {
   constexpr std::size_t n = 4096;
@@ -167,8 +148,8 @@ std::vector<double> bandsDb(const std::vector<double>& signal) {
   std::size_t frames = 0;
   for (std::size_t start = 0; start + n <= signal.size(); start += n / 2, ++frames) {
     std::vector<std::complex<double>> a(n);
-    for (std::size_t i = 0; i < n; ++i) a[i] = signal[start + i] * (0.5 - 0.5 * std::cos(2 * kPi * double(i) / n));
-    fft(a);
+    for (std::size_t i = 0; i < n; ++i) a[i] = signal[start + i] * (0.5 - 0.5 * std::cos(2 * std::numbers::pi * double(i) / n));
+    testing_support::fourierTransform(a);
     for (std::size_t k = 0; k < n / 2; ++k) power[k] += std::norm(a[k]);
   }
   std::vector<double> bands;

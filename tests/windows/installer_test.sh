@@ -38,10 +38,7 @@ shot "1-title"
 [ ! -e "$player_dir/snd.sdl" ] || fail "snd.sdl was put into the player's folder"
 (( $(xdotool search --onlyvisible --name '^Zandrevo$' | wc -l) == 1 )) || fail "an error box is up"
 
-click_menu 465 37
-wait_for "the 7 marked" 30 shows "$pictures/Imagec7.bmp" $((menu_x + 460)) $((menu_y + 29))
-click_menu 810 33
-wait_for "the cards face down" 30 shows "$pictures/Back.bmp" $((board_x + 776)) $((board_y + 248))
+start_seven_card_game
 play_seven_card_game
 wait_for "the name field" 30 name_field_ready
 xdotool type --delay 80 "Ann"

@@ -38,19 +38,5 @@ start_wine_game() {
   wait_for_splash 60
 }
 
-# wait_for_splash LIMIT: until the splash window shows, failing when the game ends first.
-wait_for_splash() {
-  local start=$SECONDS
-  until xdotool search --onlyvisible --name '^Loading\.\.\.$' >/dev/null 2>&1; do
-    if ! kill -0 "$game_pid" 2>/dev/null; then
-      wait "$game_pid" || true
-      game_pid=""
-      fail "the game ended at start"
-    fi
-    (( SECONDS - start < $1 )) || fail "timed out waiting for the splash window"
-    sleep 0.05
-  done
-}
-
 # Waits until Wine's server in the prefix has ended (the game quit, its services went).
 wait_for_wine_to_end() { timeout 60 wineserver -w || fail "Wine's server did not end"; }
