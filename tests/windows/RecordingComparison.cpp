@@ -148,7 +148,8 @@ std::vector<double> bandsDb(const std::vector<double>& signal) {
   std::size_t frames = 0;
   for (std::size_t start = 0; start + n <= signal.size(); start += n / 2, ++frames) {
     std::vector<std::complex<double>> a(n);
-    for (std::size_t i = 0; i < n; ++i) a[i] = signal[start + i] * (0.5 - 0.5 * std::cos(2 * std::numbers::pi * double(i) / n));
+    for (std::size_t i = 0; i < n; ++i)
+      a[i] = signal[start + i] * (0.5 - 0.5 * std::cos(2 * std::numbers::pi * double(i) / n));
     testing_support::fourierTransform(a);
     for (std::size_t k = 0; k < n / 2; ++k) power[k] += std::norm(a[k]);
   }
