@@ -40,6 +40,8 @@ std::error_code errorOf(DWORD code) {
       return std::make_error_code(std::errc::invalid_argument);
     case ERROR_NOT_SAME_DEVICE:
       return std::make_error_code(std::errc::cross_device_link);
+    case ERROR_CANT_RESOLVE_FILENAME:
+      return std::make_error_code(std::errc::too_many_symbolic_link_levels);
     case ERROR_NOT_ENOUGH_MEMORY:
     case ERROR_OUTOFMEMORY:
       return std::make_error_code(std::errc::not_enough_memory);
@@ -64,14 +66,10 @@ class Handle {
   HANDLE get() const { return h_; }
   bool valid() const { return h_ != INVALID_HANDLE_VALUE; }
   HANDLE release() { return std::exchange(h_, INVALID_HANDLE_VALUE); }
-  void reset(HANDLE h) {
-    close();
-    h_ = h;
-  }
   std::error_code close() {
     if (!valid()) return {};
-    // The handle is gone even when closing reports an error, so it is never closed twice.
-    return CloseHandle(release()) ? std::error_code{} : lastError();
+    const BOOL closed = CloseHandle(std::exchange(h_, INVALID_HANDLE_VALUE));
+    return closed ? std::error_code{} : lastError();
   }
 
  private:
@@ -90,53 +88,40 @@ bool isFolder(DWORD attributes) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// A file on a disk open for reading, and what it is; other games may read, replace or rename it
-// meanwhile. A name like CON or COM1 opens a device, never a file: nothing then.
-std::optional<BY_HANDLE_FILE_INFORMATION> openFileForReading(const fs::path& file, Handle& h) {
-  if (isFolder(GetFileAttributesW(file.c_str()))) return std::nullopt;
-  h.reset(CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  BY_HANDLE_FILE_INFORMATION info{};
-  if (!h.valid() || GetFileType(h.get()) != FILE_TYPE_DISK || !GetFileInformationByHandle(h.get(), &info) ||
-      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-    return std::nullopt;
-  return info;
+bool isNothingThere(DWORD code) { return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND; }
+
+// What a failed look at or open of a file to read says about it.
+FileRead failedLook(DWORD code) {
+  FileRead found;
+  if (isNothingThere(code)) return found;  // nothing there, or a link to nowhere
+  found.state = code == ERROR_CANT_RESOLVE_FILENAME ? FileRead::State::NotAFile : FileRead::State::Unreadable;
+  found.error = errorOf(code);
+  return found;
 }
 
-FileIdentity identityOf(const BY_HANDLE_FILE_INFORMATION& info) {
-  return {info.dwVolumeSerialNumber, (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
-}
-
-// Reads into `buffer` until it is full or the file ends; the number of bytes read, or nothing.
-std::optional<std::size_t> readUpTo(HANDLE h, char* buffer, std::size_t size) {
-  std::size_t got = 0;
-  while (got < size) {
-    DWORD n = 0;
-    if (!ReadFile(h, buffer + got, static_cast<DWORD>(std::min<std::size_t>(size - got, 1u << 30)), &n, nullptr))
-      return std::nullopt;
-    if (n == 0) break;
-    got += n;
-  }
-  return got;
-}
-
-std::error_code writeAll(HANDLE h, std::string_view bytes) {
-  while (!bytes.empty()) {
-    DWORD written = 0;
-    if (!WriteFile(h, bytes.data(), static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30)), &written,
-                   nullptr))
-      return lastError();
-    if (written == 0) return std::make_error_code(std::errc::io_error);
-    bytes.remove_prefix(written);
-  }
-  return {};
+// Takes the read-only mark off a file, which Windows, unlike POSIX systems, lets no file lose its
+// name or be replaced with; true when it had one.
+bool takeReadOnlyMark(const fs::path& file, DWORD attributes, std::error_code& error) {
+  if (attributes == INVALID_FILE_ATTRIBUTES || isFolder(attributes) || !(attributes & FILE_ATTRIBUTE_READONLY))
+    return false;
+  if (!SetFileAttributesW(file.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY)) error = lastError();
+  return !error;
 }
 
 class WindowsOutputFile final : public OutputFile {
  public:
   explicit WindowsOutputFile(HANDLE h) : file_(h) {}
 
-  std::error_code write(std::string_view bytes) override { return writeAll(file_.get(), bytes); }
+  std::error_code write(std::string_view bytes) override {
+    while (!bytes.empty()) {
+      const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+      DWORD written = 0;
+      if (!WriteFile(file_.get(), bytes.data(), chunk, &written, nullptr)) return lastError();
+      if (written == 0) return std::make_error_code(std::errc::io_error);
+      bytes.remove_prefix(written);
+    }
+    return {};
+  }
   std::error_code sync() override { return FlushFileBuffers(file_.get()) ? std::error_code{} : lastError(); }
   std::error_code close() override { return file_.close(); }
 
@@ -144,7 +129,8 @@ class WindowsOutputFile final : public OutputFile {
   Handle file_;
 };
 
-// The lock is on the first byte of the lock file; it goes with the handle, or with the process.
+// The lock is on the first byte of the lock file; closing the handle, or the end of the
+// process, lets it go.
 class WindowsFolderLock final : public FolderLock {
  public:
   explicit WindowsFolderLock(HANDLE h) : file_(h) {}
@@ -153,49 +139,57 @@ class WindowsFolderLock final : public FolderLock {
   Handle file_;
 };
 
-// A copy that never replaces what stands under `to`, flushed to the disk before it counts.
-std::error_code copyFile(const fs::path& from, const fs::path& to) {
-  Handle in(INVALID_HANDLE_VALUE);
-  if (!openFileForReading(from, in)) return std::make_error_code(std::errc::invalid_argument);
-  Handle out(CreateFileW(to.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!out.valid()) return lastError();
-  std::error_code error;
-  std::string buffer(64 * 1024, '\0');
-  for (;;) {
-    const auto n = readUpTo(in.get(), buffer.data(), buffer.size());
-    if (!n) error = lastError();
-    if (!n || *n == 0 || (error = writeAll(out.get(), {buffer.data(), *n}))) break;
-  }
-  if (!error && !FlushFileBuffers(out.get())) error = lastError();
-  if (const std::error_code closed = out.close(); !error) error = closed;
-  if (error) DeleteFileW(to.c_str());  // a part of the file is no copy of it
-  return error;
-}
-
 }  // namespace
 
 std::unique_ptr<FileSystem> systemFileSystem() { return std::make_unique<WindowsFileSystem>(); }
 
-std::optional<FileStart> WindowsFileSystem::readStart(const fs::path& file, std::size_t limit) {
-  Handle h(INVALID_HANDLE_VALUE);
-  const auto info = openFileForReading(file, h);
-  if (!info) return std::nullopt;
-  FileStart start{std::string(limit, '\0'), identityOf(*info)};
-  const auto got = readUpTo(h.get(), start.bytes.data(), limit);
-  if (!got) return std::nullopt;
-  start.bytes.resize(*got);
-  return start;
+FileRead WindowsFileSystem::read(const fs::path& file, std::size_t limit) {
+  FileRead found;
+  const DWORD attributes = GetFileAttributesW(file.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return failedLook(GetLastError());
+  if (isFolder(attributes)) {
+    found.state = FileRead::State::NotAFile;
+    return found;
+  }
+  found.permissions = permissionsOf(attributes);
+  // Other games may read, replace or rename the file meanwhile: a save is never kept waiting.
+  Handle h(CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!h.valid()) {
+    const std::optional<fs::perms> permissions = found.permissions;
+    found = failedLook(GetLastError());
+    if (found.state != FileRead::State::Missing) found.permissions = permissions;
+    return found;
+  }
+  // A name like CON or COM1 opens a device, never a list.
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (GetFileType(h.get()) != FILE_TYPE_DISK || !GetFileInformationByHandle(h.get(), &info) ||
+      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    found.state = FileRead::State::NotAFile;
+    return found;
+  }
+  found.bytes.resize(limit);
+  std::size_t got = 0;
+  while (got < limit) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(limit - got, 1u << 30));
+    DWORD n = 0;
+    if (!ReadFile(h.get(), found.bytes.data() + got, chunk, &n, nullptr)) {
+      found.state = FileRead::State::Unreadable;
+      found.error = lastError();
+      found.bytes.clear();
+      return found;
+    }
+    if (n == 0) break;
+    got += n;
+  }
+  found.bytes.resize(got);
+  found.bytes.shrink_to_fit();
+  found.state = FileRead::State::Read;
+  return found;
 }
 
-// Links on Windows need rights a player seldom has: a save puts its list under the name itself.
+// Links on Windows need rights a player seldom has; a save replaces the name itself.
 fs::path WindowsFileSystem::saveTarget(const fs::path& file) { return file; }
-
-std::optional<ExistingFile> WindowsFileSystem::existing(const fs::path& file) {
-  Handle h(INVALID_HANDLE_VALUE);
-  const auto info = openFileForReading(file, h);
-  if (!info) return std::nullopt;
-  return ExistingFile{identityOf(*info), permissionsOf(info->dwFileAttributes)};
-}
 
 std::unique_ptr<FolderLock> WindowsFileSystem::lockFolder(const fs::path& folder) {
   const fs::path lockFile = folderPath(folder) / L"zandrevo.lck";
@@ -203,22 +197,37 @@ std::unique_ptr<FolderLock> WindowsFileSystem::lockFolder(const fs::path& folder
                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                        FILE_ATTRIBUTE_HIDDEN, nullptr));
   if (!h.valid()) return nullptr;
-  OVERLAPPED firstByte{};
+  OVERLAPPED first{};
   // Waits until no other game holds it.
-  if (!LockFileEx(h.get(), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &firstByte)) return nullptr;
+  if (!LockFileEx(h.get(), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &first)) return nullptr;
   return std::make_unique<WindowsFolderLock>(h.release());
+}
+
+std::error_code WindowsFileSystem::removeEntry(const fs::path& file) {
+  const DWORD attributes = GetFileAttributesW(file.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD code = GetLastError();
+    return isNothingThere(code) ? std::error_code{} : errorOf(code);
+  }
+  // A link to a folder is itself a folder entry; removing it never touches what it leads to.
+  if (isFolder(attributes) && (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+    return RemoveDirectoryW(file.c_str()) || isNothingThere(GetLastError()) ? std::error_code{} : lastError();
+  if (isFolder(attributes)) return std::make_error_code(std::errc::is_a_directory);
+  std::error_code error;
+  const bool wasReadOnly = takeReadOnlyMark(file, attributes, error);
+  if (error) return error;
+  if (DeleteFileW(file.c_str()) || isNothingThere(GetLastError())) return {};
+  error = lastError();
+  if (wasReadOnly) SetFileAttributesW(file.c_str(), attributes);  // what stays keeps its mark
+  return error;
 }
 
 std::unique_ptr<OutputFile> WindowsFileSystem::create(const fs::path& file, std::optional<fs::perms> permissions,
                                                       std::error_code& error) {
-  // A file marked read-only cannot be emptied; the mark is given again below.
-  const DWORD attributes = GetFileAttributesW(file.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && !isFolder(attributes) && (attributes & FILE_ATTRIBUTE_READONLY))
-    SetFileAttributesW(file.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-  // FILE_FLAG_OPEN_REPARSE_POINT: a link planted under the temporary name is never written through.
+  // CREATE_NEW: nothing that stands under the name, a link least of all, is ever opened.
   const bool readOnly = permissions && (*permissions & fs::perms::owner_write) == fs::perms::none;
   HANDLE h =
-      CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+      CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                   (readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL) | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (h == INVALID_HANDLE_VALUE) {
     error = lastError();
@@ -229,26 +238,24 @@ std::unique_ptr<OutputFile> WindowsFileSystem::create(const fs::path& file, std:
 }
 
 std::error_code WindowsFileSystem::rename(const fs::path& from, const fs::path& to) {
-  // Windows refuses to replace a file marked read-only, POSIX systems do not: the mark goes.
   const DWORD attributes = GetFileAttributesW(to.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && !isFolder(attributes) && (attributes & FILE_ATTRIBUTE_READONLY))
-    SetFileAttributesW(to.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-  return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ? std::error_code{}
-                                                                                                   : lastError();
+  std::error_code error;
+  const bool wasReadOnly = takeReadOnlyMark(to, attributes, error);
+  if (error) return error;
+  if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return {};
+  error = lastError();
+  if (wasReadOnly) SetFileAttributesW(to.c_str(), attributes);  // the old file stays as it was
+  return error;
+}
+
+std::error_code WindowsFileSystem::moveAside(const fs::path& from, const fs::path& to) {
+  // Without MOVEFILE_REPLACE_EXISTING a taken name fails, and without MOVEFILE_COPY_ALLOWED
+  // nothing is ever copied.
+  return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH) ? std::error_code{} : lastError();
 }
 
 // A rename with MOVEFILE_WRITE_THROUGH is on the disk when it returns; Windows has no flush of a
 // folder's entries of its own.
 std::error_code WindowsFileSystem::syncFolder(const fs::path&) { return {}; }
-
-void WindowsFileSystem::remove(const fs::path& file) { DeleteFileW(file.c_str()); }
-
-std::error_code WindowsFileSystem::keepAs(const fs::path& file, const fs::path& name) {
-  if (CreateHardLinkW(name.c_str(), file.c_str(), nullptr)) return {};
-  const DWORD code = GetLastError();
-  if (code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS) return errorOf(code);
-  // No second link here (FAT, a network share): a copy, made as exclusively.
-  return copyFile(file, name);
-}
 
 }  // namespace highscore

@@ -5,8 +5,8 @@
 
 namespace snd {
 
-SoundLibrary::SoundLibrary(std::size_t sampleByteLimit)
-    : sampleByteLimit_(sampleByteLimit), sounds_{std::make_shared<const Sound>(storedTickSound())} {}
+SoundLibrary::SoundLibrary(std::size_t byteLimit)
+    : byteLimit_(byteLimit), sounds_{std::make_shared<const Sound>(storedTickSound())} {}
 
 void SoundLibrary::loadFromFile(const std::string& fileName, const std::filesystem::path& otherFolder) {
   std::filesystem::path file = fileName;
@@ -15,11 +15,11 @@ void SoundLibrary::loadFromFile(const std::string& fileName, const std::filesyst
     std::filesystem::path there = otherFolder / file;
     if (std::filesystem::exists(there, ec)) file = std::move(there);
   }
-  sounds_ = readSoundLibraryFile(file, fileName, sounds_, sampleByteLimit_);
+  sounds_ = readSoundLibraryFile(file, fileName, sounds_, byteLimit_);
 }
 
 void SoundLibrary::loadFromBytes(std::span<const std::uint8_t> bytes) {
-  sounds_ = readSoundLibrary(bytes, sounds_, sampleByteLimit_);
+  sounds_ = readSoundLibrary(bytes, sounds_, byteLimit_);
 }
 
 }  // namespace snd

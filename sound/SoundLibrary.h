@@ -16,7 +16,7 @@ namespace snd {
 
 class SoundLibrary {
  public:
-  explicit SoundLibrary(std::size_t sampleByteLimit = kLibrarySampleByteLimit);
+  explicit SoundLibrary(std::size_t byteLimit = kLibraryByteLimit);
 
   // A relative name that names nothing in the current folder is looked for in `otherFolder` (the
   // program's own, where an installed game keeps the library it came with); an error names the
@@ -27,7 +27,7 @@ class SoundLibrary {
   const std::vector<SharedSound>& sounds() const { return sounds_; }
 
  private:
-  std::size_t sampleByteLimit_;
+  std::size_t byteLimit_;
   std::vector<SharedSound> sounds_;
 };
 
