@@ -207,8 +207,11 @@ std::error_code PosixFileSystem::rename(const fs::path& from, const fs::path& to
 }
 
 std::error_code PosixFileSystem::moveAside(const fs::path& from, const fs::path& to) {
+// A C library without renameat2 (emscripten's) takes the other way at once.
+#ifdef RENAME_NOREPLACE
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
   if (errno != EINVAL && errno != ENOSYS) return lastError();
+#endif
   return moveWithoutRenameAt2(from, to);
 }
 

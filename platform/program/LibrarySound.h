@@ -14,7 +14,9 @@ namespace plat {
 
 class LibrarySound final : public app::SoundComponents {
  public:
-  explicit LibrarySound(std::filesystem::path programFolder) : programFolder_(std::move(programFolder)) {}
+  // A "snd.sdl" missing from the working folder is read from `programFolder` when one is given.
+  explicit LibrarySound(SilentCallback silent = SilentCallback::Waits, std::filesystem::path programFolder = {})
+      : silent_(silent), programFolder_(std::move(programFolder)) {}
   void LoadFromFile(const std::string& fileName) override { library_.loadFromFile(fileName, programFolder_); }
   // The voices share the library's sounds; the library keeps them so that the next load takes
   // over the sounds that did not change instead of holding them twice.
@@ -28,11 +30,12 @@ class LibrarySound final : public app::SoundComponents {
  private:
   plat::SoundOutput& output() {
     if (!output_) {
-      output_.emplace();
+      output_.emplace(std::cerr, silent_);
       output_->holdRequestsUntilDelivered();
     }
     return *output_;
   }
+  SilentCallback silent_;
   std::filesystem::path programFolder_;
   snd::SoundLibrary library_;
   std::optional<plat::SoundOutput> output_;

@@ -50,7 +50,7 @@ int play(plat::WindowSystem& system, const SDL_DisplayMode& screen) {
   render::ScaledPictures scaled(scale);
   pictures("Icon");
   std::future<void> preparing = render::preparePictures(pictures, scaled);
-  plat::LibrarySound sound(plat::programFolder());
+  plat::LibrarySound sound(plat::SilentCallback::Waits, plat::programFolder());
   tk::MersenneRandom random;
   app::Program program({clock, errors, sound, random, [&](std::string_view slot) { return pictures(slot); }, {}});
   program.application().screenSize = scale.logicalSize({screen.w, screen.h});
