@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test check build deps clean package web web-serve
+.PHONY: run test check build deps clean package windows web web-serve
 
 deps:
 	scripts/install-deps
@@ -14,7 +14,9 @@ build: deps
 run: build
 	cd $(BUILD)/data && ../app/zandrevo
 
+# The suite runs the Windows game under Wine too; its build uses the native one, so it comes after.
 test: build web
+	BUILD=$(BUILD) JOBS=$(JOBS) scripts/build-windows
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The browser's site in build-web/site: the program built with emscripten against libraries
@@ -43,5 +45,9 @@ check: deps
 package: build
 	cmake --build $(BUILD) --target package
 
+# The Windows game, its zip and its installer, in build-windows/ (scripts/build-windows).
+windows: deps
+	BUILD=$(BUILD) JOBS=$(JOBS) scripts/build-windows
+
 clean:
-	rm -rf $(BUILD) build-asan build-tsan build-headless $(WEB_BUILD)
+	rm -rf $(BUILD) build-asan build-tsan build-headless build-windows $(WEB_BUILD)

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "highscore/SystemFileSystem.h"
+
 namespace highscore {
 namespace {
 
@@ -109,6 +111,8 @@ std::error_code moveWithoutRenameAt2(const fs::path& from, const fs::path& to) {
 }
 
 }  // namespace
+
+std::unique_ptr<FileSystem> systemFileSystem() { return std::make_unique<PosixFileSystem>(); }
 
 FileRead PosixFileSystem::read(const fs::path& file, std::size_t limit) {
   struct stat st {};

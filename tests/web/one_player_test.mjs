@@ -24,7 +24,10 @@ try {
   for (let k = 1; k < 9; ++k) assert.equal(after[k], before[k - 1], `rank ${k + 1} on the screen is the old rank ${k}`);
 
   // The file as the design writes it: 27 CR LF lines, rank 1's numbers first, its text at line 19.
-  const file = await gameScores(page);
+  // The store after a save puts the stored list in place before the game enters its results
+  // again, so the file may be missing for a moment: wait for the list that holds the name.
+  let file = null;
+  await poll('the saved list', 30000, async () => (file = await gameScores(page)) !== null && file.includes('Ann'));
   const lines = file.split('\r\n');
   assert.equal(lines.length, 28, 'the file has 27 CR LF lines');
   assert.deepEqual(lines.slice(0, 2), ['7', String(wrongMoves)]);
