@@ -9,6 +9,7 @@
 #include "media/TextEncoding.h"
 #include "platform/KeyCodes.h"
 #include "render/DeviceRects.h"
+#include "render/MergedRects.h"
 #include "toolkit/EditField.h"
 
 namespace plat {
@@ -106,6 +107,7 @@ tk::Form* CanvasFrontEnd::formAt(tk::Point device, tk::Point& logical) const {
 }
 
 void CanvasFrontEnd::handle(const SDL_Event& e) {
+  const bool earlier = input_;
   input_ = true;
   tk::Point at;
   switch (e.type) {
@@ -149,7 +151,7 @@ void CanvasFrontEnd::handle(const SDL_Event& e) {
       if (tk::Form* f = app_.inputForm()) app_.typeText(*f, media::windows1252FromUtf8(e.text.text));
       break;
     default:
-      input_ = false;
+      input_ = earlier;
       break;
   }
 }
@@ -207,6 +209,7 @@ void CanvasFrontEnd::drawLayers() {
 
 // The changed parts of the canvas: black, then every layer that covers them, bottom to top.
 void CanvasFrontEnd::compose() {
+  damage_ = render::mergedRects(std::move(damage_));
   if (damage_.empty()) return;
   const render::BitmapView screen = screen_.view();
   for (const tk::Rect& r : damage_) {
@@ -232,10 +235,12 @@ void CanvasFrontEnd::frame() {
   if (app_.terminated()) return;
   // A modal window that opened or closed stops the timers or lets them go on: they are looked at again.
   const bool modal = app_.modalForm() != nullptr;
-  if (modal != wasModal_) nextWakeUp_ = 0;
-  if (input_ || (nextWakeUp_ >= 0 && app_.now() >= nextWakeUp_))
-    nextWakeUp_ = modal ? app_.animateWindows() : app_.serveWakeUp();
+  const bool due = input_ || woken_ || modal != wasModal_ || (nextWakeUp_ >= 0 && app_.now() >= nextWakeUp_);
   wasModal_ = modal;
+  woken_ = false;
+  // Windows change only in handlers: a frame in which none ran has nothing to draw or deliver.
+  if (!due) return;
+  nextWakeUp_ = modal ? app_.animateWindows() : app_.serveWakeUp();
   if (afterHandlers_) afterHandlers_();
   syncLayers();
   drawLayers();

@@ -4,8 +4,8 @@
 // into the screen's bitmap wherever something changed; only those rectangles go to the page.
 // Clicks and taps go to the window under them, keys to the window that takes input. The page
 // calls frame() once per animation frame: it handles what came in, fires what is due, draws, and
-// returns; it never waits. Timers wait while a modal window is up, as they do inside the
-// desktop's modal loop.
+// returns; it never waits. A frame with no input and nothing due does nothing more. Timers wait while a modal window is
+// up, as they do inside the desktop's modal loop.
 #include <SDL.h>
 
 #include <functional>
@@ -39,6 +39,8 @@ class CanvasFrontEnd {
 
   void start();
   void frame();
+  // Something outside the handlers (the page) ran game code: the next frame looks at everything.
+  void wakeUp() { woken_ = true; }
 
  private:
   struct Layer {
@@ -75,6 +77,7 @@ class CanvasFrontEnd {
   std::int64_t nextWakeUp_ = 0;
   bool wasModal_ = false;
   bool input_ = false;  // something came in since the last pass of the handlers
+  bool woken_ = true;
   tk::Control* pressed_ = nullptr;
   tk::Form* mouseForm_ = nullptr;  // where the pointer was last seen, and at which design point
   tk::Point mouse_;

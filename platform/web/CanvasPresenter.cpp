@@ -7,13 +7,15 @@
 namespace {
 
 // ARGB words are B, G, R, A in memory; the canvas wants R, G, B, A: red and blue swap places,
-// four bytes at a time. The context is looked up once per canvas.
+// four bytes at a time. The context is looked up once per canvas. It is kept in memory rather
+// than on the graphics card: small areas put many times a second cost Chromium less that way
+// (a page that puts a 40x30 area 30 times a second: 7.5 % of a core against 12.8 %).
 // clang-format off
 EM_JS(int, zandrevo_put_rect, (const void* pixels, int pitch, int x, int y, int w, int h), {
   var canvas = Module['canvas'];
   if (!canvas) return 0;
   if (Module['zandrevoContextOf'] !== canvas) {
-    Module['zandrevoContext'] = canvas.getContext('2d');
+    Module['zandrevoContext'] = canvas.getContext('2d', {willReadFrequently: true});
     Module['zandrevoContextOf'] = canvas;
   }
   var context = Module['zandrevoContext'];

@@ -71,10 +71,12 @@ class WebGame {
     tk::Application& app = program_.application();
     if (app::TForm1* main = program_.mainWindow()) app.dispatch([main] { main->highScores().SaveHighScores(); });
     scores_.savedAgain();
+    frontEnd_.wakeUp();
   }
   void notStored(const std::string& reason) {
     program_.application().dispatch(
         [&reason] { throw std::runtime_error(std::string("Cannot write file zandrevo.qwe: ") + reason); });
+    frontEnd_.wakeUp();
   }
 
   // False once the game has ended.
