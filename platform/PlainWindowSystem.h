@@ -2,7 +2,7 @@
 // The plain SDL path: SDL picks its video driver, waits for the events itself, knows the displays
 // and makes windows full screen.
 #include "platform/WindowSystem.h"
-#include "platform/wayland/CompositorRaise.h"
+#include "platform/CompositorRaise.h"
 
 namespace plat {
 

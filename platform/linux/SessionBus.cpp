@@ -1,4 +1,4 @@
-#include "platform/linux/SessionBus.h"
+#include "platform/SessionBus.h"
 
 #include <sys/stat.h>
 

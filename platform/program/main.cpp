@@ -1,6 +1,8 @@
 // Zandrevo: a full-screen memory card game.
 #include <SDL.h>
+#if defined(__GLIBC__)
 #include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -14,11 +16,14 @@
 #include "app/Program.h"
 #include "platform/Diagnostics.h"
 #include "platform/DisplayChoice.h"
+#include "platform/PlayerFolder.h"
+#include "platform/ProgramFolder.h"
+#include "platform/ProgramPages.h"
 #include "platform/SdlFrontEnd.h"
+#include "platform/SessionBus.h"
+#include "platform/SystemFonts.h"
 #include "platform/WindowMode.h"
 #include "platform/WindowSystem.h"
-#include "platform/fontconfig/FontconfigFiles.h"
-#include "platform/linux/SessionBus.h"
 #include "platform/program/LibrarySound.h"
 #include "render/EmbeddedPictures.h"
 #include "render/FreeTypeGlyphs.h"
@@ -63,13 +68,13 @@ int play(plat::WindowSystem& system, const plat::SdlFrontEnd::Start& start) {
       start.mode.fullScreen ? start.displayArea : plat::windowArea(start.displayArea, start.mode.windowSize);
   tk::SteadyClock clock;
   tk::ModalErrorBox errors(std::cerr);
-  render::FreeTypeGlyphs glyphs(plat::fontFilesFor);
-  render::EmbeddedPictures pictures;
+  render::FreeTypeGlyphs glyphs(plat::systemFontFiles);
+  render::EmbeddedPictures pictures([](std::span<const std::uint8_t> file) { plat::releaseProgramPages(file); });
   const render::ScreenScale scale = render::ScreenScale::forScreen(area.w, area.h);
   render::ScaledText text(glyphs, scale);
   pictures("Icon");
   render::PictureScales scaled(pictures, scale);
-  plat::LibrarySound sound;
+  plat::LibrarySound sound(plat::SilentCallback::Waits, plat::programFolder());
   tk::MersenneRandom random;
   app::Program program({clock, errors, sound, random, [&](std::string_view slot) { return pictures(slot); }, {}});
   program.application().screenSize = scale.logicalSize({area.w, area.h});
@@ -92,16 +97,28 @@ int play(plat::WindowSystem& system, const plat::SdlFrontEnd::Start& start) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+  std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+#if defined(_WIN32)
+  // The Start-menu entry's option comes before any the player gives.
+  if (!arguments.empty() && arguments.front() == plat::kPlayerFolderOption) {
+    arguments.erase(arguments.begin());
+    if (const std::string failed = plat::enterPlayerFolder(); !failed.empty()) {
+      std::fprintf(stderr, "zandrevo: %s\n", failed.c_str());
+      return 1;
+    }
+  }
+#endif
   const app::CommandLine line = app::readCommandLine(arguments);
   if (const auto status = answeredAlone(line)) return *status;
+#if defined(__GLIBC__)
   // One heap for both threads: what the picture worker frees goes back to the common pool.
   mallopt(M_ARENA_MAX, 1);
+#endif
+  // The click that brings the game's window to the front counts as a click, as in the toolkit.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // Drawing into the window surface keeps the program small: no GPU renderer is loaded. Where a
   // window has none, the game shows it through a renderer of its own, which sends only what changed.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  // The click that gives the game back the focus counts as a click.
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (!plat::keepDBusFromStartingASessionBus())
     std::fprintf(stderr, "zandrevo: cannot keep the desktop's message bus from starting one of its own\n");
   const std::unique_ptr<plat::WindowSystem> system = plat::WindowSystem::forThisBuild();

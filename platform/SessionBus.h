@@ -1,7 +1,8 @@
 #pragma once
 // The desktop's message bus. SDL connects to the session bus at start-up; where there is none
 // (a bare X server, a remote shell), libdbus starts its own through dbus-launch, and that
-// dbus-launch and its dbus-daemon go on running after the game has ended.
+// dbus-launch and its dbus-daemon go on running after the game has ended. Linux desktops
+// (linux/) have one; Windows (windows/) has none to keep from starting.
 
 namespace plat {
 
