@@ -1,8 +1,8 @@
 #pragma once
 // The plain SDL path: SDL picks its video driver, waits for the events itself, knows the displays
 // and makes windows full screen.
-#include "platform/WindowSystem.h"
 #include "platform/CompositorRaise.h"
+#include "platform/WindowSystem.h"
 
 namespace plat {
 

@@ -1,7 +1,7 @@
 // On Wayland: the full-screen window shown anew when it comes back to the front.
-#include <cstring>
-
 #include "platform/CompositorRaise.h"
+
+#include <cstring>
 
 namespace plat {
 
