@@ -148,6 +148,63 @@ BENCHMARK_CAPTURE(BM_PairCompletingClick, 1024x768, 1024, 768)->Unit(benchmark::
 BENCHMARK_CAPTURE(BM_PairCompletingClick, 1920x1080, 1920, 1080)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PairCompletingClick, 3840x2160, 3840, 2160)->Unit(benchmark::kMillisecond);
 
+// A click that changes the screen, to the pixels ready to send: the click's handler, then what
+// it marked as changed drawn and compared with what the screen shows, as the front end does.
+// Start goes from the title screen to the board, Menu back, High-score opens the high-score panel
+// over the title screen and OK closes it; between clicks (not timed) the screen goes back.
+enum class ScreenChange { Start, Menu, HighScore, HighScoreOk };
+
+void BM_ScreenChange(benchmark::State& state, ScreenChange change, int width, int height) {
+  ScaledWindow w(width, height);
+  const view::MainControls& ui = w.h.ui();
+  const auto click = [&](const tk::Control& c) {
+    w.h.clickControl(c);
+    return w.drawChanges();
+  };
+  // The screen before the timed click, and the click that changes it.
+  const auto before = [&] {
+    if (change == ScreenChange::Menu && !ui.Imagemenu->isShown()) click(*ui.Imagestart);
+    if (change != ScreenChange::Menu && ui.Imagemenu->isShown()) click(*ui.Imagemenu);
+    if (change == ScreenChange::HighScoreOk && !ui.HighPanel->isShown()) click(*ui.Imagehigh);
+    if (change == ScreenChange::HighScore && ui.HighPanel->isShown()) click(*ui.Imageok);
+  };
+  const tk::Control* timed = change == ScreenChange::Start       ? ui.Imagestart
+                             : change == ScreenChange::Menu      ? ui.Imagemenu
+                             : change == ScreenChange::HighScore ? ui.Imagehigh
+                                                                 : ui.Imageok;
+  w.drawWhole();
+  w.h.main().takeDirty();
+  std::int64_t pixels = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    before();
+    state.ResumeTiming();
+    const std::vector<tk::Rect> rects = click(*timed);
+    state.PauseTiming();
+    for (const tk::Rect& r : rects) pixels += std::int64_t{r.w} * r.h;
+    state.ResumeTiming();
+  }
+  state.counters["pixels_sent"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK_CAPTURE(BM_ScreenChange, Start / 1024x768, ScreenChange::Start, 1024, 768)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenChange, Start / 1920x1080, ScreenChange::Start, 1920, 1080)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenChange, Start / 3840x2160, ScreenChange::Start, 3840, 2160)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenChange, Menu / 1024x768, ScreenChange::Menu, 1024, 768)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenChange, Menu / 1920x1080, ScreenChange::Menu, 1920, 1080)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenChange, Menu / 3840x2160, ScreenChange::Menu, 3840, 2160)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenChange, HighScore / 1024x768, ScreenChange::HighScore, 1024, 768)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenChange, HighScore / 1920x1080, ScreenChange::HighScore, 1920, 1080)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenChange, HighScore / 3840x2160, ScreenChange::HighScore, 3840, 2160)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenChange, HighScoreOk / 1024x768, ScreenChange::HighScoreOk, 1024, 768)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenChange, HighScoreOk / 1920x1080, ScreenChange::HighScoreOk, 1920, 1080)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenChange, HighScoreOk / 3840x2160, ScreenChange::HighScoreOk, 3840, 2160)
+    ->Unit(benchmark::kMillisecond);
+
 // Resizing every picture the windows draw for a screen, as the splash worker does.
 void BM_PreparePictures(benchmark::State& state, int width, int height) {
   render::EmbeddedPictures pictures;
