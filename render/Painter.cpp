@@ -4,7 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "render/Damage.h"
+#include "render/CoveredParts.h"
 #include "render/DeviceRects.h"
 #include "render/PixelBlend.h"
 #include "toolkit/EditField.h"
@@ -39,9 +39,12 @@ Painter::Painter(const ScaledText& text)
       scale_(text.scale()) {}
 
 void Painter::paint(const tk::Form& form, const BitmapView& window, const tk::Rect& area) {
-  const WindowTarget target{window, {0, 0}, {window.width, window.height}};
-  const tk::Rect part = area.intersect(window.bounds());
-  paint(form, target, part, coverOf(scale_, form, target.windowSize, part));
+  paintCovered(form, {window, {0, 0}, {window.width, window.height}}, area.intersect(window.bounds()));
+}
+
+void Painter::paintCovered(const tk::Form& form, const WindowTarget& target, const tk::Rect& area) {
+  for (const CoveredPart& part : coveredParts(scale_, form, target.windowSize, area))
+    paint(form, target, part.area, part.cover);
 }
 
 void Painter::paint(const tk::Form& form, const WindowTarget& target, const tk::Rect& area, const tk::Control* cover) {
@@ -121,32 +124,23 @@ void Painter::visit(const tk::Panel& p) {
 }
 
 // The picture's pixels at the size they are shown: resized for the device, or at the design scale
-// as they are (a keyed one with its lower-left colour left out).
+// as they are (a keyed one with its lower-left colour left out). A picture whose resized version
+// is not ready yet comes at another size, and is stretched to its area for the time being.
 void Painter::visit(const tk::Picture& p) {
   const tk::ImageRef& image = p.image();
   if (!image || image->frames.empty()) return;
   const bool keyed = p.transparent() && !image->animated();
-  const tk::Rect r = place_;
-  int width = image->width, height = image->height;
-  if (!scale_.identity()) {
-    // The picture's own size, its control's, or the client area of the parent it fills.
-    width = scale_.deviceLength(p.stretch() ? p.width() : image->width);
-    height = scale_.deviceLength(p.stretch() ? p.height() : image->height);
-    if (const tk::Control* parent = p.parent(); parent && p.stretch() && p.fillsParent()) {
-      width = scale_.deviceLengthInside(parent->width(), parent->clientArea().x);
-      height = scale_.deviceLengthInside(parent->height(), parent->clientArea().x);
-    }
-  }
-  const tk::ImageRef shown = pictures_.at(image, width, height, keyed);
+  const tk::Point size = pictureSize(scale_, p, *image);
+  const tk::ImageRef shown = pictures_.at(image, size.x, size.y, keyed);
   const std::uint32_t* pixels = shown == image ? p.pixels() : shownPixels(p, *shown);
   if (!pixels) return;
   // A resized picture has its device size already: where the edges leave its place a pixel
-  // narrower, the clip drops the last column or row. At the design scale a stretched picture is
-  // stretched here.
-  if (scale_.identity() && p.stretch() && (r.w != shown->width || r.h != shown->height))
-    drawStretched(pixels, shown->width, shown->height, r);
+  // narrower, the clip drops the last column or row.
+  const tk::Rect to = pictureArea(scale_, p, *image, place_);
+  if (shown->width != to.w || shown->height != to.h)
+    drawStretched(pixels, shown->width, shown->height, to);
   else
-    drawAsItIs(pixels, shown->width, shown->height, {r.x, r.y});
+    drawAsItIs(pixels, shown->width, shown->height, {to.x, to.y});
 }
 
 // The pixels a resized picture shows at the picture's frame.

@@ -37,7 +37,10 @@ class Painter final : private tk::ControlVisitor {
   // Paints everything of `form` that lies inside `area` (window device pixels). Painting starts
   // from `cover` (null: the window itself), what lies beneath it is not painted.
   void paint(const tk::Form& form, const WindowTarget& target, const tk::Rect& area, const tk::Control* cover);
-  // The same into a bitmap holding the whole window, finding the cover itself.
+  // Paints `area` part by part, each from the topmost control that covers it (CoveredParts), so
+  // that nothing covered is painted.
+  void paintCovered(const tk::Form& form, const WindowTarget& target, const tk::Rect& area);
+  // The same into a bitmap holding the whole window.
   void paint(const tk::Form& form, const BitmapView& window, const tk::Rect& area);
 
  private:

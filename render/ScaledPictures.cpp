@@ -64,6 +64,7 @@ tk::ImageRef ScaledPictures::resized(const tk::Image& source, int width, int hei
   out->width = width;
   out->height = height;
   out->layered = source.layered;
+  out->opaque = source.opaque && !keyed;  // averaging opaque pixels gives opaque ones
   if (source.frames.empty()) return out;
   if (!source.layered) {
     for (const tk::Frame& f : source.frames)

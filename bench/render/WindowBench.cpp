@@ -186,23 +186,23 @@ void BM_ScreenChange(benchmark::State& state, ScreenChange change, int width, in
   }
   state.counters["pixels_sent"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK_CAPTURE(BM_ScreenChange, Start / 1024x768, ScreenChange::Start, 1024, 768)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ScreenChange, Start / 1920x1080, ScreenChange::Start, 1920, 1080)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ScreenChange, Start / 3840x2160, ScreenChange::Start, 3840, 2160)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ScreenChange, Menu / 1024x768, ScreenChange::Menu, 1024, 768)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ScreenChange, Menu / 1920x1080, ScreenChange::Menu, 1920, 1080)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ScreenChange, Menu / 3840x2160, ScreenChange::Menu, 3840, 2160)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ScreenChange, HighScore / 1024x768, ScreenChange::HighScore, 1024, 768)
+BENCHMARK_CAPTURE(BM_ScreenChange, Start_1024x768, ScreenChange::Start, 1024, 768)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenChange, Start_1920x1080, ScreenChange::Start, 1920, 1080)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenChange, Start_3840x2160, ScreenChange::Start, 3840, 2160)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenChange, Menu_1024x768, ScreenChange::Menu, 1024, 768)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenChange, Menu_1920x1080, ScreenChange::Menu, 1920, 1080)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenChange, Menu_3840x2160, ScreenChange::Menu, 3840, 2160)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenChange, HighScore_1024x768, ScreenChange::HighScore, 1024, 768)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ScreenChange, HighScore / 1920x1080, ScreenChange::HighScore, 1920, 1080)
+BENCHMARK_CAPTURE(BM_ScreenChange, HighScore_1920x1080, ScreenChange::HighScore, 1920, 1080)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ScreenChange, HighScore / 3840x2160, ScreenChange::HighScore, 3840, 2160)
+BENCHMARK_CAPTURE(BM_ScreenChange, HighScore_3840x2160, ScreenChange::HighScore, 3840, 2160)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ScreenChange, HighScoreOk / 1024x768, ScreenChange::HighScoreOk, 1024, 768)
+BENCHMARK_CAPTURE(BM_ScreenChange, HighScoreOk_1024x768, ScreenChange::HighScoreOk, 1024, 768)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ScreenChange, HighScoreOk / 1920x1080, ScreenChange::HighScoreOk, 1920, 1080)
+BENCHMARK_CAPTURE(BM_ScreenChange, HighScoreOk_1920x1080, ScreenChange::HighScoreOk, 1920, 1080)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ScreenChange, HighScoreOk / 3840x2160, ScreenChange::HighScoreOk, 3840, 2160)
+BENCHMARK_CAPTURE(BM_ScreenChange, HighScoreOk_3840x2160, ScreenChange::HighScoreOk, 3840, 2160)
     ->Unit(benchmark::kMillisecond);
 
 // Resizing every picture the windows draw for a screen, as the splash worker does.
