@@ -17,6 +17,7 @@ SdlFrontEnd::SdlFrontEnd(tk::Application& app, WindowSystem& system, const rende
       system_(system),
       scale_(pictures.scale()),
       screen_(screen),
+      pictures_(pictures),
       painter_(text, pictures),
       icon_(std::move(icon)),
       arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)),
@@ -274,12 +275,19 @@ void SdlFrontEnd::handleQueuedEvents(const std::function<bool()>& goOn) {
   while (goOn() && SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) handle(e);
 }
 
+// A picture drawn meanwhile from a stand-in shows as it should once its resized version is there.
+void SdlFrontEnd::redrawArrivedPictures() {
+  const std::vector<const tk::Image*> arrived = pictures_.shown().takeArrived();
+  for (Native& n : natives_) render::redrawShowing(*n.form, arrived);
+}
+
 // One pass of the loop after the wait: input, timers and animations, windows, drawing. A modal
 // window's loop runs inside a handler, where no timer may tick.
 void SdlFrontEnd::pass(const std::function<bool()>& goOn, bool modal) {
   handleQueuedEvents(goOn);
   nextWakeUp_ = modal ? app_.animateWindows() : app_.serveWakeUp();
   if (afterHandlers_) afterHandlers_();
+  redrawArrivedPictures();
   syncWindows();
   present();
   updateCursor();

@@ -67,12 +67,14 @@ class SdlFrontEnd final : public tk::ModalLoop {
   void updateCursor();
   int waitMs() const;
   void handleQueuedEvents(const std::function<bool()>& goOn);
+  void redrawArrivedPictures();
   void pass(const std::function<bool()>& goOn, bool modal);
 
   tk::Application& app_;
   WindowSystem& system_;
   render::ScreenScale scale_;
   tk::Point screen_;
+  render::ScaledPictures& pictures_;
   render::Painter painter_;
   tk::ImageRef icon_;
   std::list<Native> natives_;  // a list: handlers that open a modal window add one while others are in use

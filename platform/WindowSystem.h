@@ -27,6 +27,8 @@ class WindowSystem {
   virtual void useWindow(SDL_Window* window) = 0;
   // Returns when SDL's queue holds events, or after `timeoutMs` (0: at once), whichever comes first.
   virtual void waitForEvents(int timeoutMs) = 0;
+  // From any thread: the wait under way returns, or else the next one does at once.
+  virtual void wakeUp() = 0;
 };
 
 }  // namespace plat

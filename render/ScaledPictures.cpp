@@ -116,6 +116,10 @@ tk::ImageRef ScaledPictures::resize(const tk::ImageRef& image, const tk::ImageRe
 
 void ScaledPictures::prepare(const Lookup& pictures, const std::vector<Use>& uses) {
   for (const Use& use : uses) {
+    if (use.whenShown && !use.keyed) {
+      if (const tk::ImageRef image = pictures(use.slot)) shown_.add(image, use.slot, pictures);
+      continue;
+    }
     // At the design scale the painter draws a picture from its own pixels, but for a keyed one's
     // copy with the key left out.
     if (scale_.identity() && !use.keyed) continue;
@@ -146,6 +150,9 @@ void ScaledPictures::preparationEnds() {
 }
 
 tk::ImageRef ScaledPictures::at(const tk::ImageRef& image, int width, int height, bool keyed) {
+  const bool ownSize = !keyed && width == image->width && height == image->height;
+  const auto shown = [&] { return !ownSize && !keyed && shown_.has(image.get()); };
+  if (shown()) return shown_.at(image, width, height);
   {
     std::unique_lock lock(mutex_);
     const Key key{image.get(), width, height, keyed};
@@ -156,7 +163,8 @@ tk::ImageRef ScaledPictures::at(const tk::ImageRef& image, int width, int height
     }
     if (it != resized_.end()) return it->second;
   }
-  if (!keyed && width == image->width && height == image->height) return image;
+  if (ownSize) return image;
+  if (shown()) return shown_.at(image, width, height);  // taken as one while the preparation ran
   return resize(image, image, width, height, keyed, true);
 }
 
@@ -178,9 +186,10 @@ std::vector<ScaledPictures::Use> windowPictureUses() {
     for (int n = 1; n <= 50; ++n) names.push_back("Rb" + std::to_string(n));
     return names;
   }();
+  // The faces: on the title picture and on a turned card, resized when shown.
   for (const std::string& face : faces) {
-    uses.push_back({face, view::faceWidth, view::faceHeight});
-    uses.push_back({face, cardWidth, cardHeight, false, turnedBevels});
+    uses.push_back({face, view::faceWidth, view::faceHeight, false, 0, true});
+    uses.push_back({face, cardWidth, cardHeight, false, turnedBevels, true});
   }
   uses.push_back(splashPictureUse());
   return uses;

@@ -72,6 +72,7 @@ struct ScaledWindow {
         h.clock, h.errors, h.sound, h.random, [&](std::string_view s) { return pictures(s); }, h.dir});
     h.application().screenSize = scale.logicalSize({width, height});
     h.application().setTextMetrics(fonts);
+    h.application().onPicturesComing = [this](const tk::ComingPictures& c) { scaled.shown().expect(c); };
     h.startToTitle();
   }
   void drawWhole() { painter.paint(h.main(), screen.view(), {0, 0, screen.view().width, screen.view().height}); }

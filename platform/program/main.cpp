@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <future>
 #include <iostream>
 #include <string>
 
@@ -44,12 +43,16 @@ int play(plat::WindowSystem& system, const SDL_DisplayMode& screen) {
   render::ScaledText text(glyphs, scale);
   render::ScaledPictures scaled(scale);
   pictures("Icon");
-  std::future<void> preparing = render::preparePictures(pictures, scaled);
+  render::PictureWorker worker(pictures, scaled);
+  scaled.shown().onArrival([&system] { system.wakeUp(); });
   plat::LibrarySound sound;
   tk::MersenneRandom random;
   app::Program program({clock, errors, sound, random, [&](std::string_view slot) { return pictures(slot); }, {}});
   program.application().screenSize = scale.logicalSize({screen.w, screen.h});
   program.application().setTextMetrics(text);
+  program.application().onPicturesComing = [&scaled](const tk::ComingPictures& coming) {
+    scaled.shown().expect(coming);
+  };
   plat::SdlFrontEnd frontEnd(program.application(), system, text, scaled, {screen.w, screen.h}, pictures("Icon"));
   frontEnd.setAfterHandlers([&sound] { sound.deliverRequests(); });
   const auto boxes = errors.attach(program.application(), frontEnd);
@@ -60,7 +63,6 @@ int play(plat::WindowSystem& system, const SDL_DisplayMode& screen) {
     status = 1;
   }
   if (program.mainWindowFailed() || errors.failed()) status = 1;
-  preparing.wait();
   plat::Diagnostics::resizedWhenDrawn(scaled.resizedWhenDrawn());
   return status;
 }
