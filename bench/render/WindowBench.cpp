@@ -218,6 +218,22 @@ void BM_PreparePictures(benchmark::State& state, int width, int height) {
 BENCHMARK_CAPTURE(BM_PreparePictures, 1920x1080, 1920, 1080)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PreparePictures, 3840x2160, 3840, 2160)->Unit(benchmark::kMillisecond);
 
+// One face resized from its twice-size picture when a screen first shows it, as the worker does:
+// on the title picture (200 x 120) and on a turned card (inside its bevels).
+void BM_ResizeShownFace(benchmark::State& state, int width, int height, int insideLines) {
+  render::EmbeddedPictures pictures;
+  const render::ScreenScale scale = render::ScreenScale::forScreen(width, height);
+  const int w = scale.deviceLengthInside(200, insideLines), h = scale.deviceLengthInside(120, insideLines);
+  for (auto _ : state) {
+    const tk::ImageRef twice = pictures("Rb7@2x");
+    benchmark::DoNotOptimize(render::ScaledPictures::resized(*twice, w, h, false));
+  }
+}
+BENCHMARK_CAPTURE(BM_ResizeShownFace, title_1920x1080, 1920, 1080, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ResizeShownFace, card_1920x1080, 1920, 1080, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ResizeShownFace, title_3840x2160, 3840, 2160, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ResizeShownFace, card_3840x2160, 3840, 2160, 2)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
