@@ -169,9 +169,9 @@ void Painter::visit(const tk::Picture& p) {
   // narrower, the clip drops the last column or row.
   const tk::Rect to = pictureArea(scale_, p, *image, place_);
   if (shown->width != to.w || shown->height != to.h)
-    drawStretched(pixels, shown->width, shown->height, to);
+    drawStretched(pixels, shown->width, shown->height, to, shown->opaque);
   else
-    drawAsItIs(pixels, shown->width, shown->height, {to.x, to.y});
+    drawAsItIs(pixels, shown->width, shown->height, {to.x, to.y}, shown->opaque);
 }
 
 // The pixels a resized picture shows at the picture's frame.
@@ -181,17 +181,23 @@ const std::uint32_t* Painter::shownPixels(const tk::Picture& p, const tk::Image&
   return shown.layered ? layeredPixels(p, shown, frame) : shown.frames[frame].pixels.data();
 }
 
-// Puts a picture's pixels with their top-left corner at `at`, within the clip.
-void Painter::drawAsItIs(const std::uint32_t* pixels, int width, int height, tk::Point at) {
+// Puts a picture's pixels with their top-left corner at `at`, within the clip; an opaque one's
+// rows are copied as they are.
+void Painter::drawAsItIs(const std::uint32_t* pixels, int width, int height, tk::Point at, bool opaque) {
   const tk::Rect part = tk::Rect{at.x, at.y, width, height}.intersect(clip_);
-  for (int y = part.y; y < part.bottom(); ++y)
-    rowOver(pixels + static_cast<std::size_t>(y - at.y) * width + (part.x - at.x), target_.row(y) + part.x, part.w);
+  for (int y = part.y; y < part.bottom(); ++y) {
+    const std::uint32_t* from = pixels + static_cast<std::size_t>(y - at.y) * width + (part.x - at.x);
+    if (opaque)
+      std::memcpy(target_.row(y) + part.x, from, static_cast<std::size_t>(part.w) * 4);
+    else
+      rowOver(from, target_.row(y) + part.x, part.w);
+  }
 }
 
 // A picture stretched by nearest pixel centres. Each pixel of the target depends only on where it
 // lies in `to`, not on the clip, so redrawing part of a picture gives the pixels a whole redraw
 // gives. The sampled part is then put as the picture itself would be.
-void Painter::drawStretched(const std::uint32_t* pixels, int width, int height, const tk::Rect& to) {
+void Painter::drawStretched(const std::uint32_t* pixels, int width, int height, const tk::Rect& to, bool opaque) {
   const tk::Rect part = to.intersect(clip_);
   if (part.empty() || width <= 0 || height <= 0) return;
   stretched_.resize(static_cast<std::size_t>(part.w) * part.h);
@@ -204,7 +210,7 @@ void Painter::drawStretched(const std::uint32_t* pixels, int width, int height, 
     std::uint32_t* out = stretched_.data() + static_cast<std::size_t>(y) * part.w;
     for (int x = 0; x < part.w; ++x) out[x] = row[columns_[x]];
   }
-  drawAsItIs(stretched_.data(), part.w, part.h, {part.x, part.y});
+  drawAsItIs(stretched_.data(), part.w, part.h, {part.x, part.y}, opaque);
 }
 
 const std::uint32_t* Painter::layeredPixels(const tk::Picture& p, const tk::Image& shown, std::size_t frame) {

@@ -54,8 +54,8 @@ class Painter final : private tk::ControlVisitor {
   void visit(const tk::EditField& e) override;
   void visit(const tk::ListBox& l) override;
   const std::uint32_t* shownPixels(const tk::Picture& p, const tk::Image& shown);
-  void drawAsItIs(const std::uint32_t* pixels, int width, int height, tk::Point at);
-  void drawStretched(const std::uint32_t* pixels, int width, int height, const tk::Rect& to);
+  void drawAsItIs(const std::uint32_t* pixels, int width, int height, tk::Point at, bool opaque);
+  void drawStretched(const std::uint32_t* pixels, int width, int height, const tk::Rect& to, bool opaque);
   void drawEditFieldText(const tk::EditField& e, const tk::Font& f);
   void fill(const tk::Rect& r, tk::Color c);
   void bevel(const tk::Rect& r, tk::Color topLeft, tk::Color bottomRight);
