@@ -187,24 +187,23 @@ void BM_ScreenChange(benchmark::State& state, ScreenChange change, int width, in
   }
   state.counters["pixels_sent"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK_CAPTURE(BM_ScreenChange, Start_1024x768, ScreenChange::Start, 1024, 768)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ScreenChange, Start_1920x1080, ScreenChange::Start, 1920, 1080)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ScreenChange, Start_3840x2160, ScreenChange::Start, 3840, 2160)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ScreenChange, Menu_1024x768, ScreenChange::Menu, 1024, 768)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ScreenChange, Menu_1920x1080, ScreenChange::Menu, 1920, 1080)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ScreenChange, Menu_3840x2160, ScreenChange::Menu, 3840, 2160)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ScreenChange, HighScore_1024x768, ScreenChange::HighScore, 1024, 768)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ScreenChange, HighScore_1920x1080, ScreenChange::HighScore, 1920, 1080)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ScreenChange, HighScore_3840x2160, ScreenChange::HighScore, 3840, 2160)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ScreenChange, HighScoreOk_1024x768, ScreenChange::HighScoreOk, 1024, 768)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ScreenChange, HighScoreOk_1920x1080, ScreenChange::HighScoreOk, 1920, 1080)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ScreenChange, HighScoreOk_3840x2160, ScreenChange::HighScoreOk, 3840, 2160)
-    ->Unit(benchmark::kMillisecond);
+
+// Each screen change at each of three screen sizes.
+const bool screenChangesRegistered = [] {
+  const std::pair<const char*, ScreenChange> changes[] = {{"Start", ScreenChange::Start},
+                                                          {"Menu", ScreenChange::Menu},
+                                                          {"HighScore", ScreenChange::HighScore},
+                                                          {"HighScoreOk", ScreenChange::HighScoreOk}};
+  const tk::Point sizes[] = {{1024, 768}, {1920, 1080}, {3840, 2160}};
+  for (const auto& [name, change] : changes)
+    for (const tk::Point size : sizes)
+      benchmark::RegisterBenchmark(
+          ("BM_ScreenChange/" + std::string(name) + "/" + std::to_string(size.x) + "x" + std::to_string(size.y))
+              .c_str(),
+          BM_ScreenChange, change, size.x, size.y)
+          ->Unit(benchmark::kMillisecond);
+  return true;
+}();
 
 // Resizing every picture the windows draw for a screen, as the splash worker does.
 void BM_PreparePictures(benchmark::State& state, int width, int height) {
