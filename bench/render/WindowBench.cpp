@@ -189,7 +189,7 @@ void BM_ScreenChange(benchmark::State& state, ScreenChange change, int width, in
 }
 
 // Each screen change at each of three screen sizes.
-const bool screenChangesRegistered = [] {
+[[maybe_unused]] const bool screenChangesRegistered = [] {
   const std::pair<const char*, ScreenChange> changes[] = {{"Start", ScreenChange::Start},
                                                           {"Menu", ScreenChange::Menu},
                                                           {"HighScore", ScreenChange::HighScore},

@@ -30,7 +30,7 @@ tk::ImageRef plain(int width, int height, std::uint32_t colour) {
 // The pictures' arrivals, waited for as the worker reports them.
 class Arrivals {
  public:
-  explicit Arrivals(ShownPictures& shown) : shown_(shown) {
+  explicit Arrivals(ShownPictures& shown) {
     shown.onArrival([this] {
       std::lock_guard lock(mutex_);
       ++count_;
@@ -44,7 +44,6 @@ class Arrivals {
   }
 
  private:
-  ShownPictures& shown_;
   std::mutex mutex_;
   std::condition_variable arrived_;
   int count_ = 0;
