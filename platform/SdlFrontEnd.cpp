@@ -195,6 +195,7 @@ void SdlFrontEnd::present() {
     report_.drawingStarts();
     drawAndSend(n);
   }
+  pictures_.shown().frameSent();
 }
 
 // Paints what the window marked as changed and sends the screen only the pixels that differ from

@@ -30,27 +30,40 @@ void ShownPictures::drawnUnnamed(const Key& key) {
 
 void ShownPictures::dropUnwanted() {
   std::erase_if(ready_, [this](const auto& entry) { return !wanted(entry.first); });
-  std::erase_if(queue_, [this](const Key& key) {
+  const auto unwanted = [this](const Key& key) {
     if (wanted(key)) return false;
     pending_.erase(key);
     standIns_.erase(key);
     return true;
-  });
+  };
+  std::erase_if(queue_, unwanted);
+  std::erase_if(named_queue_, unwanted);
 }
 
-void ShownPictures::queue(const Key& key, bool first) {
+// A picture seen now goes to the worker first, also one named and waiting; a named one waits.
+void ShownPictures::queue(const Key& key, bool seen) {
   if (!pending_.insert(key).second) {
-    // Queued already: a picture seen now goes first.
-    if (auto it = std::find(queue_.begin(), queue_.end(), key); first && it != queue_.end()) {
+    if (!seen) return;
+    if (auto it = std::find(named_queue_.begin(), named_queue_.end(), key); it != named_queue_.end())
+      named_queue_.erase(it);
+    else if (it = std::find(queue_.begin(), queue_.end(), key); it != queue_.end())
       queue_.erase(it);
-      queue_.push_front(key);
-    }
+    else
+      return;  // being resized
+  }
+  if (!seen) {
+    named_queue_.push_back(key);
     return;
   }
-  if (first)
-    queue_.push_front(key);
-  else
-    queue_.push_back(key);
+  queue_.push_front(key);
+  work_.notify_one();
+}
+
+void ShownPictures::frameSent() {
+  std::lock_guard lock(mutex_);
+  if (named_queue_.empty()) return;
+  queue_.insert(queue_.end(), named_queue_.begin(), named_queue_.end());
+  named_queue_.clear();
   work_.notify_one();
 }
 
@@ -86,7 +99,7 @@ tk::ImageRef ShownPictures::at(const tk::ImageRef& image, int width, int height)
     if (wanted(key)) ready_.emplace(key, out);
     return out;
   }
-  queue(key, true);  // before the pictures only named: this one is seen now
+  queue(key, true);
   if (auto it = standIns_.find(key); it != standIns_.end()) return it->second;
   lock.unlock();
   tk::ImageRef stand = source(job);

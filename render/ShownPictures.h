@@ -1,10 +1,15 @@
 #pragma once
 // Pictures resized for the device only once a screen shows them or is about to (the card faces):
-// those a window names as coming are resized on a worker thread while the screen is drawn, and
-// kept while they are named; one drawn unnamed (the title picture's face) is kept until another
-// is. Everything else is given back. A picture drawn before its resized version is ready is
-// drawn meanwhile from its twice-size version (or itself) stretched to its place, and redrawn
-// once the version arrives. Without a worker, a picture is resized when first drawn.
+// those a window names as coming are resized on a worker thread once the frame drawn after the
+// naming has gone to the screen, and kept while they are named; one drawn unnamed (the title
+// picture's face) is kept until another is. Everything else is given back. A picture drawn
+// before its resized version is ready is drawn meanwhile from its twice-size version (or
+// itself) stretched to its place, made first, and redrawn once the version arrives. Without a
+// worker, a picture is resized when first drawn.
+//
+// The worker waits for the frame because it slows it down: resizing beside the board's first
+// frame, a click on Start at 1920 x 1080 took 7.9 ms (median of 19 runs on a busy machine, up to
+// 17.5), against 4.6 ms (of 7) when the worker waits.
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -40,6 +45,8 @@ class ShownPictures {
   tk::ImageRef at(const tk::ImageRef& image, int width, int height);
   // The pictures a window is about to show, in place of those it named before.
   void expect(const tk::ComingPictures& coming);
+  // The frame drawn after a naming has gone to the screen: the worker may make what was named.
+  void frameSent();
 
   // The worker's side: from attach() on, pictures not ready when drawn or named are left to the
   // worker, which runs serve() until `stop` is requested.
@@ -80,7 +87,8 @@ class ShownPictures {
   std::set<Key> named_;
   std::optional<Key> lastUnnamed_;
   std::deque<Key> queue_;
-  std::set<Key> pending_;  // queued or being resized
+  std::deque<Key> named_queue_;  // named, waiting for the frame to be sent
+  std::set<Key> pending_;        // in either queue, or being resized
   std::map<Key, tk::ImageRef> standIns_;
   std::set<Key> failed_;  // the worker could not make them: drawing resizes them and says why
   bool attached_ = false;

@@ -78,17 +78,20 @@ TEST_F(Shown, WithoutAWorkerAPictureIsResizedFromItsTwiceSizeVersionWhenDrawn) {
   EXPECT_EQ(at("A"), a) << "made once";
 }
 
-TEST_F(Shown, NamedPicturesArriveFromTheWorkerAndOneDrawnMeanwhileStandsInAtTwiceSize) {
+TEST_F(Shown, NamedPicturesArriveFromTheWorkerOnceTheFrameIsSentAndOneDrawnMeanwhileStandsIn) {
   Arrivals arrivals(shown);
   shown.attach();
   shown.expect({coming("A"), coming("B")});
   EXPECT_EQ(at("C"), twice_["C"]) << "not ready: its twice-size version, to be stretched";
   std::jthread worker([this](std::stop_token stop) { shown.serve(stop); });
+  ASSERT_TRUE(arrivals.waitFor(1));
+  EXPECT_EQ(shown.takeArrived(), std::vector<const tk::Image*>{design("C").get()})
+      << "what is seen is made at once, what is named once the frame has gone to the screen";
+  shown.frameSent();
   ASSERT_TRUE(arrivals.waitFor(3));
-  std::vector<const tk::Image*> arrived = shown.takeArrived();
-  std::vector<const tk::Image*> all{design("A").get(), design("B").get(), design("C").get()};
-  std::sort(all.begin(), all.end());
-  EXPECT_EQ(arrived, all);
+  std::vector<const tk::Image*> named{design("A").get(), design("B").get()};
+  std::sort(named.begin(), named.end());
+  EXPECT_EQ(shown.takeArrived(), named);
   for (const char* name : {"A", "B", "C"}) {
     const tk::ImageRef ready = at(name);
     EXPECT_EQ((std::pair{ready->width, ready->height}), (std::pair{30, 15})) << name;
@@ -126,6 +129,7 @@ TEST_F(ShownFaces, ACardTurnedBeforeItsFaceIsReadyShowsItStretchedUntilItArrives
   h.clickCard(28);
   painter->paint(h.main(), screen.view(), screen.view().bounds());
   h.main().takeDirty();
+  scaled.shown().frameSent();
   const tk::ImageRef face = h.ui().cardImage[28]->image();
   const tk::ImageRef twice = pictures(h.state().FaceTable[h.state().CardValue[28]].picture->name() + "@2x");
   ASSERT_TRUE(face && twice);
