@@ -4,12 +4,12 @@
 
 namespace render {
 
-PictureWorker::PictureWorker(EmbeddedPictures& pictures, ScaledPictures& scaled) {
+PictureWorker::PictureWorker(EmbeddedPictures& pictures, ScaledPictures& scaled) : scaled_(scaled) {
   const auto lookup = [&pictures](std::string_view slot) { return pictures(slot); };
   scaled.prepare(lookup, {splashPictureUse()});
   scaled.preparationStarts();
   scaled.shown().attach();
-  thread_ = std::jthread([&pictures, &scaled, lookup](std::stop_token stop) {
+  thread_ = std::thread([&pictures, &scaled, lookup] {
     try {
       // Pictures only: fontconfig stays on the UI thread, which sets it up at its first font lookup.
       pictures.decodeAll();
@@ -18,8 +18,13 @@ PictureWorker::PictureWorker(EmbeddedPictures& pictures, ScaledPictures& scaled)
       // A damaged picture: drawing it decodes it again, and the error shows there.
     }
     scaled.preparationEnds();
-    scaled.shown().serve(stop);
+    scaled.shown().serve();
   });
+}
+
+PictureWorker::~PictureWorker() {
+  scaled_.shown().stop();
+  thread_.join();
 }
 
 }  // namespace render

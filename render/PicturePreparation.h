@@ -15,10 +15,13 @@ class PictureWorker {
  public:
   PictureWorker(EmbeddedPictures& pictures, ScaledPictures& scaled);
   // Stops the worker once the picture it is resizing is done.
-  ~PictureWorker() = default;
+  ~PictureWorker();
+  PictureWorker(const PictureWorker&) = delete;
+  PictureWorker& operator=(const PictureWorker&) = delete;
 
  private:
-  std::jthread thread_;
+  ScaledPictures& scaled_;
+  std::thread thread_;
 };
 
 }  // namespace render

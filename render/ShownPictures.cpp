@@ -130,9 +130,19 @@ void ShownPictures::attach() {
   attached_ = true;
 }
 
-void ShownPictures::serve(std::stop_token stop) {
+void ShownPictures::stop() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  work_.notify_all();
+}
+
+void ShownPictures::serve() {
   std::unique_lock lock(mutex_);
-  while (work_.wait(lock, stop, [this] { return !queue_.empty(); })) {
+  for (;;) {
+    work_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    if (stopping_) break;
     const Key key = queue_.front();
     queue_.pop_front();
     const Job job = jobFor(key);

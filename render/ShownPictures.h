@@ -17,7 +17,6 @@
 #include <mutex>
 #include <optional>
 #include <set>
-#include <stop_token>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -49,9 +48,10 @@ class ShownPictures {
   void frameSent();
 
   // The worker's side: from attach() on, pictures not ready when drawn or named are left to the
-  // worker, which runs serve() until `stop` is requested.
+  // worker, which runs serve() until stop() is called, from another thread.
   void attach();
-  void serve(std::stop_token stop);
+  void serve();
+  void stop();
   // Called on the worker's thread whenever a resized picture has arrived.
   void onArrival(std::function<void()> f);
   // The pictures whose resized versions arrived since the last call: to be redrawn.
@@ -81,7 +81,7 @@ class ShownPictures {
   const ScreenScale scale_;
   Lookup pictures_;
   mutable std::mutex mutex_;
-  std::condition_variable_any work_;
+  std::condition_variable work_;
   std::map<const tk::Image*, Slot> slots_;
   std::map<Key, tk::ImageRef> ready_;
   std::set<Key> named_;
@@ -92,6 +92,7 @@ class ShownPictures {
   std::map<Key, tk::ImageRef> standIns_;
   std::set<Key> failed_;  // the worker could not make them: drawing resizes them and says why
   bool attached_ = false;
+  bool stopping_ = false;
   std::vector<const tk::Image*> arrived_;
   std::function<void()> onArrival_;
 };

@@ -49,6 +49,20 @@ class Arrivals {
   int count_ = 0;
 };
 
+// A worker thread serving the pictures until it goes.
+class Worker {
+ public:
+  explicit Worker(ShownPictures& shown) : shown_(shown), thread_([&shown] { shown.serve(); }) {}
+  ~Worker() {
+    shown_.stop();
+    thread_.join();
+  }
+
+ private:
+  ShownPictures& shown_;
+  std::thread thread_;
+};
+
 // Faces of 20 x 10 with twice-size versions of 40 x 20, shown at f = 3/2.
 class Shown : public ::testing::Test {
  protected:
@@ -83,7 +97,7 @@ TEST_F(Shown, NamedPicturesArriveFromTheWorkerOnceTheFrameIsSentAndOneDrawnMeanw
   shown.attach();
   shown.expect({coming("A"), coming("B")});
   EXPECT_EQ(at("C"), twice_["C"]) << "not ready: its twice-size version, to be stretched";
-  std::jthread worker([this](std::stop_token stop) { shown.serve(stop); });
+  Worker worker(shown);
   ASSERT_TRUE(arrivals.waitFor(1));
   EXPECT_EQ(shown.takeArrived(), std::vector<const tk::Image*>{design("C").get()})
       << "what is seen is made at once, what is named once the frame has gone to the screen";
@@ -145,7 +159,7 @@ TEST_F(ShownFaces, ACardTurnedBeforeItsFaceIsReadyShowsItStretchedUntilItArrives
     const int x = inside.w * fx / 4, y = inside.h * fy / 4;
     EXPECT_EQ(screen.at(inside.x + x, inside.y + y), standsIn(x, y)) << x << ", " << y;
   }
-  std::jthread worker([this](std::stop_token stop) { scaled.shown().serve(stop); });
+  Worker worker(scaled.shown());
   ASSERT_TRUE(arrivals.waitFor(14));  // the card's face first, then the deal's others
   render::redrawShowing(h.main(), scaled.shown().takeArrived());
   const std::vector<tk::Rect> dirty = h.main().takeDirty();

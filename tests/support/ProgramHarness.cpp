@@ -1,21 +1,41 @@
 #include "tests/support/ProgramHarness.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+
+#include <random>
+#include <string>
 
 namespace testing_support {
+namespace {
+
+// A new, empty folder under the system's temporary folder; on every system the tests run on.
+std::filesystem::path newTemporaryFolder() {
+  std::random_device entropy;
+  const std::filesystem::path base = std::filesystem::temp_directory_path();
+  for (;;) {
+    std::filesystem::path dir = base / ("zandrevo-test-" + std::to_string(entropy()));
+    if (std::filesystem::create_directory(dir)) return dir;
+  }
+}
+
+}  // namespace
 
 ProgramHarness::ProgramHarness(std::uint32_t seed, int w, int h) : random(seed), screenWidth(w), screenHeight(h) {
-  char pattern[] = "/tmp/zandrevo-test-XXXXXX";
-  dir = mkdtemp(pattern);
+  dir = newTemporaryFolder();
   program = std::make_unique<app::Program>(app::ProgramServices{clock, errors, sound, random, pictures.source(), dir});
   application().screenSize = {w, h};
+}
+
+ProgramHarness::ProgramHarness(std::filesystem::path dataDir, std::uint32_t seed)
+    : random(seed), dir(std::move(dataDir)), screenWidth(1024), screenHeight(768), ownsDir_(false) {
+  program = std::make_unique<app::Program>(app::ProgramServices{clock, errors, sound, random, pictures.source(), dir});
+  application().screenSize = {screenWidth, screenHeight};
 }
 
 ProgramHarness::~ProgramHarness() {
   program.reset();
   std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
+  if (ownsDir_) std::filesystem::remove_all(dir, ec);
 }
 
 void ProgramHarness::advance(int ms) { application().advanceTo(clock, clock.nowMs() + ms); }
@@ -97,6 +117,24 @@ std::vector<int> ProgramHarness::setApart() {
     if (apart) return cards;
   }
   return {};
+}
+
+void ProgramHarness::playOnePlayerGame(int digit, int wrongMoves) {
+  startGame(1, digit);
+  if (!ui().New->enabled()) return;  // no game started: startGame has said why
+  for (int e = 0; e < wrongMoves; ++e) {
+    std::vector<int> cards = positionsOf(1);
+    cards.back() = positionsOf(2).front();
+    for (int p : cards) clickCard(p);
+    advance(2000);
+  }
+  // No game has more sets than cards: a set that stays after its turn ends the loop too.
+  for (int turn = 0; turn < 28; ++turn) {
+    const int v = clickableSet();
+    if (v == 0) return;
+    for (int p : positionsOf(v)) clickCard(p);
+    advance(2000);
+  }
 }
 
 }  // namespace testing_support
