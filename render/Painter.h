@@ -39,6 +39,8 @@ class Painter final : private tk::ControlVisitor {
   void paint(const tk::Form& form, const WindowTarget& target, const tk::Rect& area, const tk::Control* cover);
   // The same into a bitmap holding the whole window, finding the cover itself.
   void paint(const tk::Form& form, const BitmapView& window, const tk::Rect& area);
+  // The picture as it is drawn: resized for the device, or its own; null for none.
+  tk::ImageRef shownImage(const tk::Picture& p);
 
  private:
   void paintControl(const tk::Control& c, tk::Point origin, const tk::Rect& parentClient, const tk::Rect& clip);

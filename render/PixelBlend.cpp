@@ -1,5 +1,6 @@
 #include "render/PixelBlend.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -70,6 +71,24 @@ void rowOver(const std::uint32_t* picture, std::uint32_t* target, int n) {
     }
   }
   for (; x < n; ++x) target[x] = pixelOver(picture[x], target[x]);
+}
+
+void rowOverColour(const std::uint32_t* picture, std::uint32_t colour, std::uint32_t* target, int n) {
+  int x = 0;
+  for (; x + 8 <= n; x += 8) {
+    switch (eightAt(picture + x)) {
+      case Eight::Opaque:
+        std::memcpy(target + x, picture + x, 8 * 4);
+        break;
+      case Eight::Clear:
+        std::fill_n(target + x, 8, colour);
+        break;
+      case Eight::Mixed:
+        for (int k = x; k < x + 8; ++k) target[k] = pixelOver(picture[k], colour);
+        break;
+    }
+  }
+  for (; x < n; ++x) target[x] = pixelOver(picture[x], colour);
 }
 
 }  // namespace render
