@@ -105,7 +105,7 @@ one_run() {  # prints the 17 columns of the table but the first
   local board_x=$((W * den / num / 2 - 500)) board_y=$((H * den / num / 2 - 276 + 20))
   start_xvfb "$screen"
   start=$(now_ns)
-  (cd "$work" && ZANDREVO_REPORT_FIRST_FRAME=1 ZANDREVO_REPORT_DRAWING=1 SDL_AUDIODRIVER="$audio_driver" \
+  (cd "$work" && ZANDREVO_DIAGNOSTICS=1 SDL_AUDIODRIVER="$audio_driver" \
     exec "$game" 2>"$work/stderr") &
   game_pid=$!
   until grep -q 'first frame at' "$work/stderr" 2>/dev/null; do sleep 0.01; done
