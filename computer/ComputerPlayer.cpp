@@ -3,9 +3,9 @@
 namespace computer {
 
 void ComputerPlayer::TimerCompTimer() {
-  ui_.form->windowCursor = tk::Cursor::No;
+  ui_.form->setWindowCursor(tk::Cursor::No);
   if (s_.ComputerPickCount == s_.CardsPerSet) {
-    ui_.form->windowCursor = tk::Cursor::Default;
+    ui_.form->setWindowCursor(tk::Cursor::Default);
     ui_.SpelPanel->setEnabled(false);
     ui_.Timer1->start();
     ui_.TimerComp->stop();

@@ -45,10 +45,10 @@ SdlFrontEnd::Native* SdlFrontEnd::nativeOf(Uint32 windowId) {
 
 SdlFrontEnd::Geometry SdlFrontEnd::deviceGeometry(const tk::Form& form) const {
   // A maximised window covers the whole screen, also the pixels its design size leaves over.
-  if (form.maximized) return {{0, 0}, screen_};
+  if (form.maximized()) return {{0, 0}, screen_};
   const tk::Point size{scale_.deviceLength(form.width()), scale_.deviceLength(form.height())};
-  if (form.centred) return {{(screen_.x - size.x) / 2, (screen_.y - size.y) / 2}, size};
-  return {{scale_.toDevice(form.position.x), scale_.toDevice(form.position.y)}, size};
+  if (form.centred()) return {{(screen_.x - size.x) / 2, (screen_.y - size.y) / 2}, size};
+  return {{scale_.toDevice(form.position().x), scale_.toDevice(form.position().y)}, size};
 }
 
 tk::Point SdlFrontEnd::toLogical(tk::Point device) const { return render::toLogical(scale_, device); }

@@ -86,7 +86,7 @@ std::optional<Seen> seenOf(const ScreenScale& scale, const tk::Form& form, const
   if (!inside.empty()) seen.parts.push_back(inside);
   const tk::Control* parent = picture.control->parent();
   const std::optional<tk::Color> ground =
-      parent == &form ? std::optional<tk::Color>(form.color) : lookOf(*parent).ground;
+      parent == &form ? std::optional<tk::Color>(form.color()) : lookOf(*parent).ground;
   if (!ground || picture.place.intersect(picture.parentClient) != picture.place) return std::nullopt;
   seen.ground = 0xff000000u | (std::uint32_t{ground->r} << 16) | (std::uint32_t{ground->g} << 8) | ground->b;
   bool ok = true;

@@ -55,7 +55,7 @@ void Painter::paint(const tk::Form& form, const WindowTarget& target, const tk::
   cover_ = cover;
   clip_ = part;
   painting_ = cover_ == nullptr;
-  if (painting_) fill(part, form.color);
+  if (painting_) fill(part, form.color());
   const tk::Rect whole{-offset_.x, -offset_.y, target.windowSize.x, target.windowSize.y};
   form.forEachInPaintOrder([&](const tk::Control& child) { paintControl(child, {0, 0}, whole, part); });
 }
@@ -218,10 +218,10 @@ void Painter::visit(const tk::Label& l) {
 void Painter::visit(const tk::EditField& e) {
   const tk::Rect r = place_;
   const int line = scale_.lineWidth();
-  fill(r, e.enabled() ? e.color : tk::colors::buttonFace);
+  fill(r, e.enabled() ? e.color() : tk::colors::buttonFace);
   bevel(r, tk::colors::buttonShadow, tk::colors::buttonHighlight);
   bevel(r.inset(line), tk::Color{64, 64, 64}, tk::colors::buttonFace);
-  tk::Font f = e.font;
+  tk::Font f = e.font();
   if (!e.enabled()) f.color = tk::colors::buttonShadow;
   drawEditFieldText(e, f);
 }
@@ -249,12 +249,12 @@ void Painter::drawEditFieldText(const tk::EditField& e, const tk::Font& f) {
 
 void Painter::visit(const tk::ListBox& l) {
   const tk::Rect r = place_;
-  fill(r, l.color);
-  if (l.border) bevel(r, tk::colors::buttonShadow, tk::colors::buttonHighlight);
-  int top = logicalTop_ + (l.border ? 2 : 0);
+  fill(r, l.color());
+  if (l.border()) bevel(r, tk::colors::buttonShadow, tk::colors::buttonHighlight);
+  int top = logicalTop_ + (l.border() ? 2 : 0);
   for (const std::string& item : l.items()) {
-    text(l.font, item, {r.x + scale_.rounded(2), scale_.toDevice(top) - offset_.y});
-    top += l.itemHeight;
+    text(l.font(), item, {r.x + scale_.rounded(2), scale_.toDevice(top) - offset_.y});
+    top += l.itemHeight();
   }
 }
 

@@ -35,7 +35,7 @@ template <int Bits, int Channels>
   return from * kDeviceRate + (sampleOf<Bits, Channels>(b, channel) - from) * phase;
 }
 
-// One device frame interpolated between the source frames `a` and `b`, `phase` / 44100 of the way.
+// Adds the frame interpolated between `a` and `b` to the mix at `to`, each channel at its gain.
 template <int Bits, int Channels>
 [[gnu::always_inline]] inline void mixFrame(const std::uint8_t* a, const std::uint8_t* b, double phase,
                                             const double (&scale)[kDeviceChannels], std::int32_t* to) {

@@ -29,7 +29,6 @@ class Voice {
 
   bool playing() const { return state_ != State::Stopped; }
   bool looping() const { return state_ == State::Looping; }
-  std::size_t frameCount() const { return frames_; }  // source frames
 
   // Adds the next mix.size() / 2 device frames of the voice to `mix` (interleaved stereo) and advances.
   void mixInto(std::span<std::int32_t> mix);

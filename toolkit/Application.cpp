@@ -32,9 +32,9 @@ void Application::runModal(std::unique_ptr<Form> box, ModalLoop& loop) {
   loop.showWindows();
   Form& ref = *box;
   forms_.push_back(std::move(box));
-  const Rect over = active_ ? Rect{active_->position.x, active_->position.y, active_->width(), active_->height()}
+  const Rect over = active_ ? Rect{active_->position().x, active_->position().y, active_->width(), active_->height()}
                             : Rect{0, 0, screenSize.x, screenSize.y};
-  ref.position = {over.x + (over.w - ref.width()) / 2, over.y + (over.h - ref.height()) / 2};
+  ref.setPosition({over.x + (over.w - ref.width()) / 2, over.y + (over.h - ref.height()) / 2});
   modal_.push_back(&ref);
   ref.setVisible(true);
   ref.invalidateAll();

@@ -1,5 +1,7 @@
 #pragma once
 // A push button. The game keeps its buttons hidden and uses them as flags and handler holders.
+#include <string>
+
 #include "toolkit/Control.h"
 #include "toolkit/Font.h"
 
@@ -8,8 +10,15 @@ namespace tk {
 class Button : public Control {
  public:
   explicit Button(std::string name) : Control(std::move(name), Layer::Windowed) {}
-  std::string caption;
-  Font font;
+
+  const std::string& caption() const { return caption_; }
+  void setCaption(std::string c) { changeLook(caption_, std::move(c)); }
+  const Font& font() const { return font_; }
+  void setFont(const Font& f) { changeLook(font_, f); }
+
+ private:
+  std::string caption_;
+  Font font_;
 };
 
 }  // namespace tk

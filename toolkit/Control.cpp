@@ -67,6 +67,7 @@ void Control::layoutChildren() {
 }
 
 void Control::setFillsParent(bool fill) {
+  if (fill == fillsParent_) return;
   fillsParent_ = fill;
   if (fill && parent_) setBounds(parent_->clientArea());
 }
@@ -95,10 +96,11 @@ bool Control::isShown() const {
   return true;
 }
 
+// Only a control that looks different when disabled redraws; a click on it is refused either way.
 void Control::setEnabled(bool e) {
   if (e == enabled_) return;
   enabled_ = e;
-  invalidate();
+  if (showsEnabledState()) invalidate();
 }
 
 bool Control::isEnabledInTree() const {

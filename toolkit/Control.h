@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolkit/ControlVisitor.h"
@@ -76,10 +77,13 @@ class Control {
   bool isShown() const;
   bool enabled() const { return enabled_; }
   void setEnabled(bool e);
+  // Whether the control is drawn differently while disabled (its own state, not its parents').
+  virtual bool showsEnabledState() const { return false; }
   // A click is taken only when this control and every ancestor are enabled.
   bool isEnabledInTree() const;
 
   Cursor cursor() const { return cursor_; }
+  // The cursor is not drawn into the window: a new one needs no redraw.
   void setCursor(Cursor c) { cursor_ = c; }
 
   // The click event, and the name of the handler the window definition binds to it.
@@ -103,6 +107,15 @@ class Control {
   virtual void accept(ControlVisitor&) const {}
 
  protected:
+  // What every setter of a control's look does: nothing when the value is the one it has, else
+  // it takes the value and marks the control for redrawing. Returns whether it changed.
+  template <class T, class V>
+  bool changeLook(T& field, V&& value) {
+    if (field == value) return false;
+    field = std::forward<V>(value);
+    invalidate();
+    return true;
+  }
   virtual void onResized() {}
   void layoutChildren();
 

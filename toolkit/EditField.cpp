@@ -9,11 +9,19 @@
 namespace tk {
 
 void EditField::setText(std::string t) {
-  text_ = withoutControlCharacters(t);
+  std::string kept = withoutControlCharacters(t);
+  if (kept == text_ && caret_ == text_.size()) return;
+  text_ = std::move(kept);
   caret_ = text_.size();
   keepCaretInView();
   invalidate();
 }
+
+void EditField::setFont(const Font& f) {
+  if (changeLook(font_, f)) keepCaretInView();
+}
+
+void EditField::setColor(Color c) { changeLook(color_, c); }
 
 void EditField::keyDown(int key) {
   if (onKeyDown) onKeyDown(key);
@@ -59,8 +67,8 @@ void EditField::keepCaretInView() {
   if (!form()) return;
   const TextMetrics& metrics = form()->textMetrics();
   const int room = std::max(1, width() - 2 * textInset - 1);  // the caret's own column included
-  const int caretX = metrics.measure(font, text_.substr(0, caret_)).x;
-  const int textWidth = metrics.measure(font, text_).x;
+  const int caretX = metrics.measure(font_, text_.substr(0, caret_)).x;
+  const int textWidth = metrics.measure(font_, text_).x;
   if (caretX - scroll_ > room) scroll_ = caretX - room;
   if (caretX < scroll_) scroll_ = std::max(0, caretX - room / 4);
   if (textWidth - scroll_ < room) scroll_ = std::max(0, textWidth - room);

@@ -38,10 +38,14 @@ class EditField : public Control {
   Rect textArea() const { return Rect{0, 0, width(), height()}.inset(2); }
   int scrollOffset() const { return scroll_; }
 
-  Font font;
-  Color color = colors::white;
+  const Font& font() const { return font_; }
+  void setFont(const Font& f);
+  Color color() const { return color_; }
+  void setColor(Color c);
   bool opaque() const override { return true; }
   void accept(ControlVisitor& v) const override { v.visit(*this); }
+  // A disabled field is drawn greyed, without its caret.
+  bool showsEnabledState() const override { return true; }
 
  protected:
   void onResized() override { keepCaretInView(); }
@@ -49,6 +53,8 @@ class EditField : public Control {
  private:
   void keepCaretInView();
 
+  Font font_;
+  Color color_ = colors::white;
   std::string text_;
   std::size_t caret_ = 0;
   int scroll_ = 0;

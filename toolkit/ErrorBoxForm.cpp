@@ -59,7 +59,7 @@ Panel& plainPanel(Control& parent, std::string name, Rect r, Color color, Bevel 
 
 ErrorBoxForm::ErrorBoxForm(Application& app, const std::string& caption, std::string_view text)
     : Form(app, "ErrorBox", caption) {
-  color = colors::buttonFace;
+  setColor(colors::buttonFace);
   const TextMetrics& metrics = textMetrics();
   lines_ =
       wrappedText(metrics, textFont(), text.substr(0, layout.textMaxChars), layout.textMaxWidth, layout.textMaxLines);

@@ -16,6 +16,12 @@ Form::Form(Application& app, std::string name, std::string caption)
 
 Form::~Form() { app_.formDestroyed(*this); }
 
+void Form::setColor(Color c) {
+  if (c == color_) return;
+  color_ = c;
+  invalidateAll();
+}
+
 void Form::resize(int width, int height) {
   if (width == this->width() && height == this->height()) return;
   setBounds({0, 0, width, height});
@@ -25,11 +31,11 @@ void Form::resize(int width, int height) {
 
 void Form::showWindow() {
   const Point screen = app_.screenSize;
-  if (maximized) {
-    position = {0, 0};
+  if (maximized_) {
+    position_ = {0, 0};
     resize(screen.x, screen.y);
-  } else if (centred) {
-    position = {(screen.x - width()) / 2, (screen.y - height()) / 2};
+  } else if (centred_) {
+    position_ = {(screen.x - width()) / 2, (screen.y - height()) / 2};
   }
   if (!visible()) {
     setVisible(true);
@@ -71,7 +77,7 @@ void Form::controlHidden(Control& c) {
 }
 
 Cursor Form::cursorAt(Point p) {
-  if (windowCursor != Cursor::Default) return windowCursor;
+  if (windowCursor_ != Cursor::Default) return windowCursor_;
   for (Control* c = controlAt(p); c; c = c->parent())
     if (c->cursor() != Cursor::Default) return c->cursor();
   return Cursor::Default;

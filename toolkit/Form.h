@@ -8,7 +8,6 @@
 #include "toolkit/Color.h"
 #include "toolkit/Control.h"
 #include "toolkit/Cursor.h"
-#include "toolkit/Font.h"
 #include "toolkit/Geometry.h"
 #include "toolkit/TextMetrics.h"
 #include "toolkit/Timer.h"
@@ -26,8 +25,8 @@ class Form : public Control {
 
   Application& app() const { return app_; }
   const std::string& caption() const { return caption_; }
-  Color color = colors::black;
-  Font font;
+  Color color() const { return color_; }
+  void setColor(Color c);
 
   // Window events and the names of their handlers.
   std::function<void()> onCreate, onActivate, onResize, onClose;
@@ -37,11 +36,14 @@ class Form : public Control {
 
   // The window's size is its client size: the windows have no border.
   void resize(int width, int height);
-  // Where the window sits on the screen.
-  Point position;
+  // Where the window sits on the screen; the back end moves it there.
+  Point position() const { return position_; }
+  void setPosition(Point p) { position_ = p; }
   // The back end maximises a window that asks for it, and centres one that asks for that.
-  bool maximized = false;
-  bool centred = false;
+  bool maximized() const { return maximized_; }
+  void setMaximized(bool m) { maximized_ = m; }
+  bool centred() const { return centred_; }
+  void setCentred(bool c) { centred_ = c; }
 
   // Shown windows become active; hiding the active one activates the one active before it.
   bool shown() const { return visible(); }
@@ -57,7 +59,8 @@ class Form : public Control {
   void setFocus(EditField* field);
 
   // The window's cursor; when it is not the default it shows over the whole window.
-  Cursor windowCursor = Cursor::Default;
+  Cursor windowCursor() const { return windowCursor_; }
+  void setWindowCursor(Cursor c) { windowCursor_ = c; }
   // The cursor to show at p: the window's, or that of the topmost control there or its ancestors.
   Cursor cursorAt(Point p);
 
@@ -95,6 +98,11 @@ class Form : public Control {
 
   Application& app_;
   std::string caption_;
+  Color color_ = colors::black;
+  Point position_;
+  bool maximized_ = false;
+  bool centred_ = false;
+  Cursor windowCursor_ = Cursor::Default;
   std::vector<std::unique_ptr<Timer>> timers_;
   EditField* focus_ = nullptr;
   std::vector<Rect> dirty_;

@@ -5,30 +5,25 @@
 namespace tk {
 
 void Label::setCaption(std::string c) {
-  if (c == caption_) return;
-  caption_ = std::move(c);
-  fitText();
-  invalidate();
+  if (changeLook(caption_, std::move(c))) fitText();
 }
 
 void Label::setFont(const Font& f) {
-  if (f == font_) return;
-  font_ = f;
-  fitText();
-  invalidate();
+  if (changeLook(font_, f)) fitText();
 }
 
 // A new colour does not change the text's size.
-void Label::setFontColor(Color c) {
-  if (c == font_.color) return;
-  font_.color = c;
-  invalidate();
-}
+void Label::setFontColor(Color c) { changeLook(font_.color, c); }
 
 void Label::setAutoSize(bool a) {
+  if (a == autoSize_) return;
   autoSize_ = a;
   fitText();
 }
+
+void Label::setTransparent(bool t) { changeLook(transparent_, t); }
+void Label::setColor(Color c) { changeLook(color_, c); }
+void Label::setAlignment(Align a) { changeLook(align_, a); }
 
 void Label::fitText() {
   if (!autoSize_ || !form()) return;

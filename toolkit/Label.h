@@ -22,11 +22,11 @@ class Label : public Control {
   bool transparent() const { return transparent_; }
   bool opaque() const override { return !transparent_; }
   void accept(ControlVisitor& v) const override { v.visit(*this); }
-  void setTransparent(bool t) { transparent_ = t; }
+  void setTransparent(bool t);
   Color color() const { return color_; }
-  void setColor(Color c) { color_ = c; }
+  void setColor(Color c);
   Align alignment() const { return align_; }
-  void setAlignment(Align a) { align_ = a; }
+  void setAlignment(Align a);
 
  private:
   void fitText();

@@ -19,22 +19,15 @@ void Picture::setImage(ImageRef image) {
   invalidate();
 }
 
-void Picture::setStretch(bool s) {
-  if (s == stretch_) return;
-  stretch_ = s;
-  invalidate();
-}
+void Picture::setStretch(bool s) { changeLook(stretch_, s); }
 
 void Picture::setAutoSize(bool a) {
+  if (a == autoSize_) return;
   autoSize_ = a;
   if (a && image_) setBounds({left(), top(), image_->width, image_->height});
 }
 
-void Picture::setTransparent(bool t) {
-  if (t == transparent_) return;
-  transparent_ = t;
-  invalidate();
-}
+void Picture::setTransparent(bool t) { changeLook(transparent_, t); }
 
 const std::uint32_t* Picture::pixels() const {
   if (!image_ || image_->frames.empty()) return nullptr;

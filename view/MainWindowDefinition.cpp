@@ -56,8 +56,8 @@ tk::Label& label(tk::Control& parent, std::string name, tk::Rect place, std::str
 tk::Button& button(tk::Control& parent, std::string name, tk::Rect place, std::string caption, bool enabled,
                    std::string handler, Font f = Font{}) {
   auto& b = make<tk::Button>(parent, place, std::move(name));
-  b.caption = std::move(caption);
-  b.font = f;
+  b.setCaption(std::move(caption));
+  b.setFont(f);
   b.setVisible(false);
   b.setEnabled(enabled);
   b.clickHandler = std::move(handler);
@@ -173,10 +173,10 @@ void buildHighScorePanel(tk::Panel& high, MainControls& c) {
     c.rankLabel[k] = &l;
   }
   c.HighList = &make<tk::ListBox>(*c.Panelr, {16, 2, 289, 148}, "HighList");
-  c.HighList->font = font("Courier", 16, colors::grey);
-  c.HighList->color = colors::black;
-  c.HighList->itemHeight = 16;
-  c.HighList->border = false;
+  c.HighList->setFont(font("Courier", 16, colors::grey));
+  c.HighList->setColor(colors::black);
+  c.HighList->setItemHeight(16);
+  c.HighList->setBorder(false);
   c.HighList->setEnabled(false);
   std::vector<std::string> lines;
   for (int k = 1; k <= 9; ++k) lines.push_back(placeholderLine(k));
@@ -194,8 +194,8 @@ tk::Picture& MainControls::picture(const std::string& name) const {
 MainControls buildMainWindow(tk::Form& form) {
   MainControls c;
   c.form = &form;
-  form.color = colors::black;
-  form.maximized = true;
+  form.setColor(colors::black);
+  form.setMaximized(true);
   form.createHandler = "FormCreate";
   form.activateHandler = "FormActivate";
   form.resizeHandler = "FormResize";
@@ -239,8 +239,8 @@ MainControls buildMainWindow(tk::Form& form) {
 
 SplashControls buildSplashWindow(tk::Form& form) {
   SplashControls c;
-  form.color = colors::black;
-  form.centred = true;
+  form.setColor(colors::black);
+  form.setCentred(true);
   form.activateHandler = "FormActivate";
   form.resize(splashWidth, splashHeight);
   c.StorBild1 = &picture(form, "StorBild1", {0, 0, 300, 180}, AutoSize | Stretch, true);

@@ -1,13 +1,15 @@
-// The cost of building the main window with the game's own pictures and fonts, and of drawing a
-// whole frame of it with the painter at several screen sizes.
+// The cost of building the main window with the game's own pictures and fonts, of drawing a
+// whole frame of it with the painter at several screen sizes, and of a click's redraw.
 #include <benchmark/benchmark.h>
 
 #include "platform/fontconfig/FontconfigFiles.h"
+#include "render/Damage.h"
 #include "render/EmbeddedPictures.h"
 #include "render/FreeTypeGlyphs.h"
 #include "render/Painter.h"
 #include "render/ScaledPictures.h"
 #include "render/ScaledText.h"
+#include "tests/render/ScaledProgram.h"
 #include "tests/support/ProgramHarness.h"
 
 namespace {
@@ -38,7 +40,6 @@ void mainWindowCreation(benchmark::State& state, bool ready) {
     h.reset();
     fonts.reset();
     glyphs.reset();
-    glyphs.reset();
     state.ResumeTiming();
   }
 }
@@ -55,32 +56,26 @@ void BM_DecodeAllPictures(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeAllPictures)->Unit(benchmark::kMillisecond);
 
-// A whole frame of the main window drawn at the scale of a W x H screen, pictures resized beforehand
-// as the program does while the splash shows.
+// The program at the title screen of a W x H screen, its pictures resized beforehand as the
+// program does while the splash shows, and a bitmap to paint it on.
+struct ScaledWindow : testing_support::ScaledProgram {
+  ScaledWindow(int width, int height) : ScaledProgram(width, height, 1), screen(width, height) {}
+  void drawWhole() { painter->paint(h.main(), screen.view(), screen.view().bounds()); }
+
+  render::Bitmap screen;
+};
+
+// A whole frame of the main window drawn at the scale of a W x H screen.
 void drawFrames(benchmark::State& state, bool board, int width, int height) {
-  const render::ScreenScale scale = render::ScreenScale::forScreen(width, height);
-  const tk::Point logical = scale.logicalSize({width, height});
-  render::FreeTypeGlyphs glyphs(plat::fontFilesFor);
-  render::ScaledText fonts(glyphs, scale);
-  render::EmbeddedPictures pictures;
-  render::ScaledPictures scaled(scale);
-  scaled.prepare([&](std::string_view s) { return pictures(s); }, render::windowPictureUses());
-  render::Painter painter(fonts, scaled);
-  ProgramHarness h(1, logical.x, logical.y);
-  h.program = std::make_unique<app::Program>(app::ProgramServices{
-      h.clock, h.errors, h.sound, h.random, [&](std::string_view s) { return pictures(s); }, h.dir});
-  h.application().screenSize = logical;
-  h.application().setTextMetrics(fonts);
-  h.startToTitle();
+  ScaledWindow w(width, height);
   if (board) {
-    h.startGame(1, 2);
-    h.clickCard(28);
+    w.h.startGame(1, 2);
+    w.h.clickCard(28);
   }
-  render::Bitmap screen(width, height);
-  painter.paint(h.main(), screen.view(), {0, 0, width, height});  // glyph and picture caches warm
+  w.drawWhole();  // glyph and picture caches warm
   for (auto _ : state) {
-    painter.paint(h.main(), screen.view(), {0, 0, width, height});
-    benchmark::DoNotOptimize(screen.view().pixels);
+    w.drawWhole();
+    benchmark::DoNotOptimize(w.screen.view().pixels);
   }
 }
 
@@ -96,6 +91,41 @@ BENCHMARK_CAPTURE(BM_FullFrameTitleScreen, 1920x1080, 1920, 1080)->Unit(benchmar
 BENCHMARK_CAPTURE(BM_FullFrameBoard, 1920x1080, 1920, 1080)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FullFrameTitleScreen, 3840x2160, 3840, 2160)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FullFrameBoard, 3840x2160, 3840, 2160)->Unit(benchmark::kMillisecond);
+
+// A click on a card that completes a pair, to the pixels ready to send: the click's handler, then
+// what it marked as changed drawn and compared with what the screen shows, as the front end does.
+// Between clicks (not timed) the turn is resolved, and a new game starts when no pair lies apart.
+void BM_PairCompletingClick(benchmark::State& state, int width, int height) {
+  ScaledWindow w(width, height);
+  render::Damage damage;
+  auto drawChanges = [&] { return damage.redraw(*w.painter, w.h.main(), w.screen.view(), false); };
+  std::int64_t pixels = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<int> pair = w.h.setApart();
+    if (pair.empty() || w.h.state().SetsFound > 10) {
+      if (w.h.ui().Imagemenu->isShown()) w.h.clickControl(*w.h.ui().Imagemenu);
+      w.h.startGame(1, 2);
+      w.drawWhole();
+      w.h.main().takeDirty();
+      pair = w.h.setApart();
+    }
+    w.h.clickCard(pair[0]);
+    drawChanges();
+    state.ResumeTiming();
+    w.h.clickCard(pair[1]);
+    const std::vector<tk::Rect> rects = drawChanges();
+    state.PauseTiming();
+    for (const tk::Rect& r : rects) pixels += std::int64_t{r.w} * r.h;
+    w.h.advance(2000);
+    drawChanges();
+    state.ResumeTiming();
+  }
+  state.counters["pixels_sent"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK_CAPTURE(BM_PairCompletingClick, 1024x768, 1024, 768)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PairCompletingClick, 1920x1080, 1920, 1080)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PairCompletingClick, 3840x2160, 3840, 2160)->Unit(benchmark::kMillisecond);
 
 // Resizing every picture the windows draw for a screen, as the splash worker does.
 void BM_PreparePictures(benchmark::State& state, int width, int height) {

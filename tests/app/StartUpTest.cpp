@@ -148,7 +148,7 @@ TEST(StartUp, AMissingSoundLibraryShowsTwoBoxesOverTheShownMainWindowThenTheTitl
   std::vector<tk::Point> places;
   loop.whileOpen = [&](tk::ErrorBoxForm& box) {
     EXPECT_EQ(box.lines(), std::vector<std::string>{"Cannot open file snd.sdl."});
-    places.push_back(box.position);
+    places.push_back(box.position());
     h.application().keyDown(box, tk::keys::Enter);
   };
   h.sound.failLoad = true;

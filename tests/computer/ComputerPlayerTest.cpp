@@ -54,7 +54,7 @@ TEST_F(Computer, ATurnRunsOnTheTimerWithTheNoEntryCursorAndABlockedBoard) {
   EXPECT_EQ(h.state().TurnPicks[1], 0);
   h.advance(1);
   EXPECT_NE(h.state().TurnPicks[1], 0) << "first card at 500 ms";
-  EXPECT_EQ(h.main().windowCursor, tk::Cursor::No);
+  EXPECT_EQ(h.main().windowCursor(), tk::Cursor::No);
   h.clickCard(h.positionsOf(3)[1]);  // the person cannot interfere
   EXPECT_EQ(h.state().TurnPicks[2], 0);
   h.advance(500);
@@ -64,7 +64,7 @@ TEST_F(Computer, ATurnRunsOnTheTimerWithTheNoEntryCursorAndABlockedBoard) {
   h.advance(500);
   EXPECT_TRUE(h.ui().Timer1->enabled()) << "hand-over at 1500 ms";
   EXPECT_FALSE(h.ui().TimerComp->enabled());
-  EXPECT_EQ(h.main().windowCursor, tk::Cursor::Default);
+  EXPECT_EQ(h.main().windowCursor(), tk::Cursor::Default);
   EXPECT_FALSE(h.ui().SpelPanel->enabled());
 }
 
@@ -207,7 +207,7 @@ TEST_F(Computer, NoComputerTurnAfterTheComputerFindsTheLastPair) {
   EXPECT_FALSE(h.ui().Timer1->enabled());
   for (const auto& r : h.sound.take()) EXPECT_NE(r.sound, snd::CardTurned) << "a card was turned after the end";
   EXPECT_EQ(h.state().TurnPicks[1], 0);
-  EXPECT_EQ(h.main().windowCursor, tk::Cursor::Default);
+  EXPECT_EQ(h.main().windowCursor(), tk::Cursor::Default);
   EXPECT_TRUE(h.ui().SpelPanel->enabled());
   EXPECT_EQ(h.ui().Player->caption(), "");
 }
@@ -230,7 +230,7 @@ TEST_F(Computer, TheBoardStaysBlockedAndTheCursorShowsNoEntryThroughTheComputers
     if (inTurn == 0) ++turns;
     EXPECT_FALSE(h.ui().SpelPanel->enabled()) << "at " << t << " ms";
     const bool noEntry = inTurn >= 500 && inTurn < 1500;
-    EXPECT_EQ(h.main().windowCursor, noEntry ? tk::Cursor::No : tk::Cursor::Default) << "at " << t << " ms";
+    EXPECT_EQ(h.main().windowCursor(), noEntry ? tk::Cursor::No : tk::Cursor::Default) << "at " << t << " ms";
     if (t % 100 == 0) {
       const auto picks = h.state().TurnPicks;
       for (int p = 1; p <= 28; ++p)
@@ -248,7 +248,7 @@ TEST_F(Computer, TheBoardStaysBlockedAndTheCursorShowsNoEntryThroughTheComputers
   EXPECT_GE(turns, 2);
   EXPECT_EQ(h.ui().ScTwo->caption(), std::to_string(turns - 1)) << "every turn but the last found a pair";
   EXPECT_TRUE(h.ui().SpelPanel->enabled());
-  EXPECT_EQ(h.main().windowCursor, tk::Cursor::Default);
+  EXPECT_EQ(h.main().windowCursor(), tk::Cursor::Default);
 }
 
 }  // namespace

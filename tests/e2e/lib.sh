@@ -22,7 +22,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-shot() { import -display "$DISPLAY" -window root "$artifacts/$1.png"; }
+shot() { [ -n "${DISPLAY:-}" ] && import -display "$DISPLAY" -window root "$artifacts/$1.png"; }
 fail() {
   echo "FAIL: $*"
   shot "failure" || true
@@ -92,6 +92,12 @@ differing() {
   compare -metric AE "$work/crop.png" "$picture" null: 2>&1 || true
 }
 shows() { [ "$(differing "$@")" = "0" ]; }
+
+# Audio that SDL's disk driver has written to a file: 44100 frames of 16-bit stereo, 176.4 bytes
+# a millisecond. wait_for_audio WHAT FILE MS: until the file holds MS more of it than now.
+audio_bytes() { stat -c %s "$1" 2>/dev/null || echo 0; }
+audio_reaches() { (( $(audio_bytes "$1") >= $2 )); }
+wait_for_audio() { wait_for "$1" 60 audio_reaches "$2" $(( $(audio_bytes "$2") + $3 * 1764 / 10 )); }
 
 # The colour of one screen pixel as #RRGGBB.
 pixel() {

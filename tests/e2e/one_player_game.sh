@@ -1,12 +1,11 @@
 # A One Player game of 7 cards per set played to its end through the real window by a player
 # who reads only the screen: each card turned is cropped, and cards are grouped by comparing
-# the crops. Source after lib.sh; set `card_table` to view/CardTable.h first.
+# the crops. Source after lib.sh; set `card_table` to the card table file the build writes first.
 
 # --- The board: where every slot lies (from the card table) and how the cards stack. ---
-read -r -a places <<<"$(sed -n '/cardPlaces{{/,/}};/p' "$card_table" | grep -o '{[0-9]*, *[0-9]*}' | tr -d '{},' | tr '\n' ' ')"
-(( ${#places[@]} == 58 )) || fail "could not read the 28 card places from $card_table"
-read -r -a stack <<<"$(sed -n '/cardMakeOrder{/,/};/p' "$card_table" | sed 's/.*cardMakeOrder{//' | grep -o '[0-9]\+' | tr '\n' ' ')"
-(( ${#stack[@]} == 28 )) || fail "could not read the stacking order from $card_table"
+source "$card_table"
+places=("${card_places[@]}") stack=("${card_make_order[@]}")
+(( ${#places[@]} == 58 && ${#stack[@]} == 28 )) || fail "$card_table does not hold 28 card places and their order"
 card_w=200 card_h=120
 left() { echo "${places[$((2 * $1))]}"; }
 top() { echo "${places[$((2 * $1 + 1))]}"; }
@@ -158,7 +157,6 @@ play_seven_card_game() {
     else
       errors=$((errors + 1))
     fi
-    sleep 0.3
   done
   echo "played: $turns turns, $errors wrong moves, faces of ${#group_of[@]} cards in $groups groups"
   (( ${#group_of[@]} == 28 && groups == 4 )) || fail "expected 28 cards in 4 groups"

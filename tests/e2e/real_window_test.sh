@@ -26,12 +26,12 @@ wait_for "the cards face down" 30 shows "$pictures/Back.bmp" $((board_x + 776)) 
 shot "3-board"
 
 click_board 876 308
-wait_for "the card's face" 30 test "$(differing "$pictures/Back.bmp" $((board_x + 776)) $((board_y + 248)))" -gt 10000
+card_turned() { (( $(differing "$pictures/Back.bmp" $((board_x + 776)) $((board_y + 248))) > 10000 )); }
+wait_for "the card's face" 30 card_turned
 [ "$(pixel $((board_x + 776)) $((board_y + 248)))" = "#FFFFFF" ] || fail "the turned card has no light outer bevel"
 shot "4-card-turned"
 
-# Back to the title with the menu picture on the board once the turn is over, then quit.
-sleep 2.5
+# Back to the title with the menu picture on the board, then quit.
 click_board 963 18
 wait_for "the title screen again" 30 shows "$pictures/Imagequit.bmp" $((menu_x + 929)) $((menu_y + 18))
 click_menu 948 34

@@ -128,6 +128,24 @@ TEST_F(Play, APickTurnsTheCardRaisesItAndBringsItToTheFront) {
   EXPECT_EQ(h.state().TurnPicks[1], p);
 }
 
+// The click blocks the board, which looks the same blocked: only the turned card is redrawn.
+TEST_F(Play, APairCompletingClickRedrawsOnlyTheCardItTurns) {
+  h.startGame(OnePlayer, 2);
+  const std::vector<int> pair = h.setApart();
+  ASSERT_EQ(pair.size(), 2u) << "no pair of cards apart on the board";
+  h.clickCard(pair[0]);
+  h.main().takeDirty();
+  h.clickCard(pair[1]);
+  ASSERT_FALSE(h.ui().SpelPanel->enabled()) << "the turn is complete";
+  const tk::Rect card = h.ui().cardPanel[pair[1]]->windowRect();
+  tk::Rect redrawn;
+  for (const tk::Rect& r : h.main().takeDirty()) {
+    EXPECT_EQ(r.intersect(card), r) << r << " lies outside the card at " << card;
+    redrawn = redrawn.unite(r);
+  }
+  EXPECT_EQ(redrawn, card);
+}
+
 TEST_F(Play, SlotsAboveTheSetSizeCarryOverFromAnUnfinishedTurn) {
   h.startGame(OnePlayer, 7);
   const std::vector<int> left = {h.positionsOf(1)[0], h.positionsOf(1)[1], h.positionsOf(2)[0], h.positionsOf(2)[1],

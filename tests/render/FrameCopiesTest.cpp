@@ -54,7 +54,7 @@ struct FrameCopies : ::testing::TestWithParam<int> {
 
   FrameCopies() {
     form.resize(60, 40);
-    form.color = tk::Color{10, 20, 30};
+    form.setColor(tk::Color{10, 20, 30});
     form.showWindow();
     picture = &form.add(std::make_unique<tk::Picture>("anim"));
     picture->setAutoSize(true);

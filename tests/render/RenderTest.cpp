@@ -110,7 +110,7 @@ TEST_F(Render, EveryHighScoreLineShowsWholeInsideTheList) {
     items[rank] = line;
     list.setItems(items);
     render();
-    const int expected = inkOfText(fonts, list.font, line);
+    const int expected = inkOfText(fonts, list.font(), line);
     ASSERT_GT(expected, 0) << line;
     EXPECT_EQ(inkIn(list.windowRect(), tk::colors::black), expected) << "rank " << rank + 1 << ": " << line;
   }
@@ -127,7 +127,7 @@ TEST_F(Render, ANameOfSixtyCharactersShowsItsEndAndTheCaretInsideTheField) {
   h.application().typeText(h.main(), name);
   render();
   const tk::Rect inner = field.windowRect().inset(2);
-  const tk::Color ground = field.color, ink = field.font.color;
+  const tk::Color ground = field.color(), ink = field.font().color;
   // The rightmost column with ink is the caret: a whole stroke of the text colour.
   int last = -1;
   for (int x = inner.x; x < inner.right(); ++x)
@@ -135,7 +135,7 @@ TEST_F(Render, ANameOfSixtyCharactersShowsItsEndAndTheCaretInsideTheField) {
   ASSERT_GE(last, 0) << "nothing shows in the field";
   int stroke = 0;
   for (int y = inner.y; y < inner.bottom(); ++y) stroke += at(last, y) == ink;
-  const int textHeight = fonts.measure(field.font, name).y;
+  const int textHeight = fonts.measure(field.font(), name).y;
   EXPECT_EQ(stroke, std::min(textHeight, inner.h)) << "the caret at x " << last;
   EXPECT_GT(last, inner.right() - 8) << "the caret lies at the field's right end";
   EXPECT_GT(inkIn({last - 12, inner.y, 11, inner.h}, ground), 10) << "the name's last letter shows before the caret";

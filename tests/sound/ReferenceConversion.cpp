@@ -1,6 +1,7 @@
 #include "ReferenceConversion.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "sound/ChannelGains.h"
@@ -39,32 +40,44 @@ class SourcePosition {
   std::uint32_t fraction_ = 0;
 };
 
-// One channel of a stored frame on the 16-bit scale: 8-bit samples are unsigned around 128,
-// 16-bit ones signed little-endian; mono gives the same value on both channels.
-template <int Bits, int Channels>
-std::int64_t sampleOf(const std::uint8_t* frame, int channel) {
-  const std::uint8_t* at = frame + (Channels == 2 ? channel * (Bits / 8) : 0);
-  if constexpr (Bits == 8)
-    return (at[0] - 128) * 256;
-  else
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(at[0] | (at[1] << 8)));
+// One stored sample as the wave format defines PCM, on the device's 16-bit scale (full scale
+// 32768): an 8-bit sample is an unsigned byte, 0 the lowest level, 128 silence and 255 the
+// highest; a 16-bit sample is a two's-complement number stored low byte first.
+std::int64_t pcmLevel(const std::uint8_t* sample, int bitsPerSample) {
+  if (bitsPerSample == 8) return std::lround((sample[0] - 128.0) / 128.0 * 32768.0);
+  const std::int64_t stored = sample[0] + 256 * sample[1];
+  return stored < 32768 ? stored : stored - 65536;
+}
+
+using Levels = std::array<std::int64_t, kDeviceChannels>;
+
+// The whole sound decoded, a frame of device channels per stored frame: a frame is `blockAlign`
+// bytes holding its channels' samples in turn, left first; a mono sample feeds both channels.
+std::vector<Levels> decodedFrames(const Sound& sound) {
+  const WaveFormat& f = sound.format;
+  const std::size_t sampleBytes = f.bitsPerSample / 8;
+  std::vector<Levels> frames(sound.samples.size() / f.blockAlign);
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const std::uint8_t* frame = sound.samples.data() + i * f.blockAlign;
+    for (int channel = 0; channel < kDeviceChannels; ++channel) {
+      const std::size_t stored = f.channels == 1 ? 0 : static_cast<std::size_t>(channel);
+      frames[i][channel] = pcmLevel(frame + stored * sampleBytes, f.bitsPerSample);
+    }
+  }
+  return frames;
 }
 
 // Linear interpolation between each source frame and the next (the last frame holds), kept
 // exact in integers at 44100 times the sample scale; `scale` takes that factor and the gain off.
-template <int Bits, int Channels>
-void convertFrames(const Sound& sound, const double (&scale)[kDeviceChannels], std::vector<std::int16_t>& out) {
-  constexpr std::size_t kFrameBytes = Bits / 8 * Channels;
-  const std::uint8_t* data = sound.samples.data();
-  const std::size_t last = sound.samples.size() / kFrameBytes - 1;
-  SourcePosition at(sound.format.samplesPerSec);
+void convertFrames(const std::vector<Levels>& source, std::uint32_t rate, const double (&scale)[kDeviceChannels],
+                   std::vector<std::int16_t>& out) {
+  const std::size_t last = source.size() - 1;
+  SourcePosition at(rate);
   for (std::size_t i = 0; i < out.size(); i += kDeviceChannels, at.advance()) {
-    const std::uint8_t* a = data + at.frame() * kFrameBytes;
-    const std::uint8_t* b = data + std::min(at.frame() + 1, last) * kFrameBytes;
+    const Levels& a = source[at.frame()];
+    const Levels& b = source[std::min(at.frame() + 1, last)];
     for (int channel = 0; channel < kDeviceChannels; ++channel) {
-      const std::int64_t from = sampleOf<Bits, Channels>(a, channel);
-      const std::int64_t to = sampleOf<Bits, Channels>(b, channel);
-      const std::int64_t value = from * kDeviceRate + (to - from) * at.fraction();
+      const std::int64_t value = a[channel] * kDeviceRate + (b[channel] - a[channel]) * at.fraction();
       out[i + channel] = toSample(static_cast<double>(value) * scale[channel]);
     }
   }
@@ -83,13 +96,9 @@ std::vector<std::int16_t> referenceConversion(const Sound& sound) {
   const ChannelGains gains = channelGains(sound.pan, sound.volume);
   const double scale[kDeviceChannels] = {gains.left / kDeviceRate, gains.right / kDeviceRate};
 
-  std::vector<std::int16_t> out(
-      samplesForFrames(deviceFrameCount(sound.samples.size() / f.blockAlign, f.samplesPerSec)));
-  const bool stereo = f.channels == 2;
-  if (f.bitsPerSample == 8)
-    stereo ? convertFrames<8, 2>(sound, scale, out) : convertFrames<8, 1>(sound, scale, out);
-  else
-    stereo ? convertFrames<16, 2>(sound, scale, out) : convertFrames<16, 1>(sound, scale, out);
+  const std::vector<Levels> source = decodedFrames(sound);
+  std::vector<std::int16_t> out(samplesForFrames(deviceFrameCount(source.size(), f.samplesPerSec)));
+  convertFrames(source, f.samplesPerSec, scale, out);
   return out;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The reference the mixer is checked against: converts a whole sound at once to the device
 // format (44100 Hz, 16 bits, stereo), resampling linearly from an exact integer position and
-// applying its stored volume and pan, as the player did before it converted while playing.
+// applying its stored volume and pan, as the player did before it converted while playing. The
+// samples are decoded from the PCM definition itself, not by the mixer's code.
 #include <cstdint>
 #include <vector>
 

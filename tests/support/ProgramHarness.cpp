@@ -85,4 +85,18 @@ int ProgramHarness::clickableSet() {
   return 0;
 }
 
+std::vector<int> ProgramHarness::setApart() {
+  for (int v = 1; v <= 14; ++v) {
+    const std::vector<int> cards = positionsOf(v);
+    bool apart = !cards.empty() && ui().cardPanel[cards[0]]->visible();
+    for (std::size_t i = 0; apart && i < cards.size(); ++i) {
+      apart = visiblePoint(*ui().cardImage[cards[i]]).has_value();
+      for (std::size_t j = 0; apart && j < i; ++j)
+        apart = ui().cardPanel[cards[i]]->windowRect().intersect(ui().cardPanel[cards[j]]->windowRect()).empty();
+    }
+    if (apart) return cards;
+  }
+  return {};
+}
+
 }  // namespace testing_support

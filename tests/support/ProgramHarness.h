@@ -51,6 +51,9 @@ class ProgramHarness {
   std::vector<int> positionsOf(int v);
   // A set still on the board whose cards can all be clicked now, as a player would pick one; 0 if none.
   int clickableSet();
+  // The cards of a set still on the board that can all be clicked now and overlap none of each
+  // other, so that each still shows when the others are turned; empty if there is none.
+  std::vector<int> setApart();
 };
 
 }  // namespace testing_support

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "tests/support/RecordedErrorBox.h"
 #include "toolkit/Application.h"
+#include "toolkit/EditField.h"
 #include "toolkit/Label.h"
+#include "toolkit/ListBox.h"
 #include "toolkit/Panel.h"
 #include "toolkit/Picture.h"
 #include "toolkit/RadioGroup.h"
@@ -29,6 +32,14 @@ struct TreeFixture : ::testing::Test {
     c.setBounds(r);
     c.onClick = [this, name] { clicks.push_back(name); };
     return c;
+  }
+  // `change` marks exactly the place of `c` for redrawing; made again, it marks nothing.
+  void expectOneRedraw(const tk::Control& c, const std::function<void()>& change, const std::string& what) {
+    form.takeDirty();
+    change();
+    EXPECT_EQ(form.takeDirty(), std::vector<tk::Rect>{c.windowRect()}) << what;
+    change();
+    EXPECT_FALSE(form.dirty()) << what << " made again";
   }
 };
 
@@ -114,6 +125,61 @@ TEST_F(TreeFixture, ChangesMarkOnlyTheirPlaceForRedrawing) {
   EXPECT_FALSE(form.dirty());
 }
 
+TEST_F(TreeFixture, SettersRedrawTheControlOnlyWhenTheyChangeIt) {
+  const tk::Font courier{"Courier", 16, false, false, tk::colors::grey};
+  auto& label = add<tk::Label>(form, {10, 20, 30, 40}, "label");
+  expectOneRedraw(
+      label, [&] { label.setTransparent(true); }, "label transparency");
+  expectOneRedraw(
+      label, [&] { label.setColor(tk::colors::black); }, "label colour");
+  expectOneRedraw(
+      label, [&] { label.setAlignment(tk::Align::Center); }, "label alignment");
+  auto& list = add<tk::ListBox>(form, {50, 20, 60, 70}, "list");
+  expectOneRedraw(
+      list, [&] { list.setColor(tk::colors::black); }, "list colour");
+  expectOneRedraw(
+      list, [&] { list.setFont(courier); }, "list font");
+  expectOneRedraw(
+      list, [&] { list.setItemHeight(20); }, "list item height");
+  expectOneRedraw(
+      list, [&] { list.setBorder(false); }, "list border");
+  expectOneRedraw(
+      list,
+      [&] {
+        list.setItems({"a", "b"});
+      },
+      "list items");
+  expectOneRedraw(
+      list, [&] { list.setItem(1, "c"); }, "one list item");
+  auto& field = add<tk::EditField>(form, {120, 20, 80, 21}, "field");
+  expectOneRedraw(
+      field, [&] { field.setColor(tk::colors::black); }, "field colour");
+  expectOneRedraw(
+      field, [&] { field.setFont(courier); }, "field font");
+  expectOneRedraw(
+      field, [&] { field.setText("Ann"); }, "field text");
+  expectOneRedraw(
+      form, [&] { form.setColor(tk::colors::white); }, "window colour");
+}
+
+// A disabled panel, picture or label looks as an enabled one: only the edit field greys.
+TEST_F(TreeFixture, EnabledStateRedrawsOnlyWhatShowsIt) {
+  auto& board = add<tk::Panel>(form, {0, 0, 300, 200}, "board");
+  auto& card = add<tk::Picture>(board, {10, 10, 100, 60}, "card");
+  auto& text = add<tk::Label>(board, {10, 80, 100, 20}, "text");
+  auto& field = add<tk::EditField>(form, {10, 220, 100, 21}, "field");
+  form.takeDirty();
+  for (tk::Control* c : std::initializer_list<tk::Control*>{&board, &card, &text}) {
+    c->setEnabled(false);
+    c->setEnabled(true);
+    EXPECT_FALSE(form.dirty()) << c->name();
+  }
+  expectOneRedraw(
+      field, [&] { field.setEnabled(false); }, "field disabled");
+  expectOneRedraw(
+      field, [&] { field.setEnabled(true); }, "field enabled");
+}
+
 TEST_F(TreeFixture, AnimatedPicturesStepThroughTheirFramesAndLoop) {
   auto image = std::make_shared<tk::Image>();
   image->width = image->height = 1;
@@ -164,7 +230,7 @@ TEST_F(TreeFixture, CursorComesFromTheControlUnlessTheWindowSetsOne) {
   add<tk::Picture>(slot, {0, 0, 100, 100}, "image");
   EXPECT_EQ(form.cursorAt({50, 50}), tk::Cursor::Hand);
   EXPECT_EQ(form.cursorAt({150, 50}), tk::Cursor::Default);
-  form.windowCursor = tk::Cursor::No;
+  form.setWindowCursor(tk::Cursor::No);
   EXPECT_EQ(form.cursorAt({50, 50}), tk::Cursor::No);
 }
 

@@ -19,7 +19,7 @@ struct ScrollFixture : ::testing::Test {
   tk::EditField& field = form.add(std::make_unique<tk::EditField>("Hightext"));
 
   ScrollFixture() { field.setBounds({171, 250, 193, 21}); }
-  int caretX() const { return app.textMetrics().measure(field.font, field.text().substr(0, field.caret())).x; }
+  int caretX() const { return app.textMetrics().measure(field.font(), field.text().substr(0, field.caret())).x; }
   // Where the caret is drawn, from the field's left edge.
   int caretOnField() const { return tk::EditField::textInset + caretX() - field.scrollOffset(); }
   void expectCaretInside(const std::string& after) const {
@@ -71,7 +71,7 @@ TEST_F(ScrollFixture, ScrollsOnlyWhenTheTextOutgrowsTheFieldAndBackAtHome) {
   // Deleting from the end brings hidden text back rather than leaving blank room.
   field.keyDown(tk::keys::End);
   for (int i = 0; i < 40; ++i) field.keyDown(tk::keys::Backspace);
-  const int textWidth = app.textMetrics().measure(field.font, field.text()).x;
+  const int textWidth = app.textMetrics().measure(field.font(), field.text()).x;
   EXPECT_EQ(field.scrollOffset(), std::max(0, textWidth - room));
 }
 

@@ -40,7 +40,7 @@ struct ErrorBoxFixture : ::testing::Test {
   ErrorBoxFixture() {
     app.title = "Zandrevo";
     main.resize(800, 600);
-    main.position = {100, 50};
+    main.setPosition({100, 50});
     button.setBounds({10, 10, 50, 20});
     field.setBounds({10, 40, 100, 20});
     main.setFocus(&field);
@@ -61,7 +61,7 @@ TEST_F(ErrorBoxFixture, WhileTheBoxIsUpTheWindowBelowTakesNoInputAndNoTimerFires
     EXPECT_EQ(box.lines(), std::vector<std::string>{"Cannot open file snd.sdl."});
     EXPECT_EQ(app.inputForm(), &box);
     EXPECT_EQ(app.active(), &main) << "the box does not take the active window";
-    EXPECT_EQ(box.position, (tk::Point{100 + (800 - box.width()) / 2, 50 + (600 - box.height()) / 2}))
+    EXPECT_EQ(box.position(), (tk::Point{100 + (800 - box.width()) / 2, 50 + (600 - box.height()) / 2}))
         << "centred over the active window";
     app.click(main, middleOf(button));
     app.keyDown(main, 'A');

@@ -115,7 +115,7 @@ TEST_F(Definitions, SplashWindow) {
   EXPECT_EQ(splash.width(), 292);
   EXPECT_EQ(splash.height(), 146);
   EXPECT_EQ(splash.find("StorBild1")->bounds(), (tk::Rect{0, 0, 300, 180}));
-  EXPECT_EQ(splash.position, (tk::Point{(1024 - 292) / 2, (768 - 146) / 2}));
+  EXPECT_EQ(splash.position(), (tk::Point{(1024 - 292) / 2, (768 - 146) / 2}));
 }
 
 }  // namespace

@@ -9,10 +9,10 @@ start_xvfb
 cp "$library" "$work/snd.sdl"
 SDL_AUDIODRIVER=disk start_game "$game" "$work" SDL_DISKAUDIOFILE="$work/recording.raw"
 wait_for "the title screen" 30 shows "$pictures/Imagestart.bmp" $((menu_x + 786)) $((menu_y + 16))
-sleep 3  # some seconds of title music
+wait_for_audio "3 s of title music" "$work/recording.raw" 3000
 click_menu 810 33
 wait_for "the cards face down" 30 shows "$pictures/Back.bmp" $((board_x + 776)) $((board_y + 248))
-sleep 1.5
+wait_for_audio "1.5 s of the game's sounds" "$work/recording.raw" 1500
 click_board 963 18  # back to the title, and quit
 wait_for "the title screen again" 30 shows "$pictures/Imagequit.bmp" $((menu_x + 929)) $((menu_y + 18))
 click_menu 948 34

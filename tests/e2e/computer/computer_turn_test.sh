@@ -5,18 +5,17 @@
 # change from the back to a face by its hand-over. Meanwhile a click on a card and on the menu
 # picture changes nothing, and the pointer over a card shows a cursor of its own from the start
 # of the turn until the hand-over. Screenshots and the cursor images land in the artifacts folder.
-# Usage: computer_turn_test.sh GAME PICTURES_DIR SOUND_LIBRARY ARTIFACTS_DIR CURSOR_PROBE
-game=$1 pictures=$2 library=$3 artifacts=$4 probe=${5:-}
+# Usage: computer_turn_test.sh GAME PICTURES_DIR SOUND_LIBRARY ARTIFACTS_DIR CARD_TABLE CURSOR_PROBE
+game=$1 pictures=$2 library=$3 artifacts=$4 card_table=$5 probe=${6:-}
 source "$(dirname "$0")/../lib.sh"
 # As the shared one, and the game's own output kept beside the screenshots.
 fail() { echo "FAIL: $*"; shot "failure" || true; cp "$work/game.log" "$artifacts/game.log" 2>/dev/null || true; exit 1; }
 [ -n "$probe" ] && [ -x "$probe" ] || fail "the cursor probe was not built (it needs libxfixes-dev)"
 
 # --- The cards' places on the board and their stacking, bottom first -------------------------
-table="$(dirname "$0")/../../../view/CardTable.h"
-places=($(sed -n '/cardPlaces{{/,/}};/p' "$table" | grep -o '{[0-9]*, [0-9]*}' | tr -d '{},'))
-make_order=($(sed -n '/cardMakeOrder{/,/};/p' "$table" | sed 's/.*cardMakeOrder//' | grep -o '[0-9]\+'))
-[ ${#places[@]} -eq 58 ] && [ ${#make_order[@]} -eq 28 ] || fail "cannot read the card places from $table"
+source "$card_table"
+places=("${card_places[@]}") make_order=("${card_make_order[@]}")
+[ ${#places[@]} -eq 58 ] && [ ${#make_order[@]} -eq 28 ] || fail "$card_table does not hold 28 card places and their order"
 card_w=200 card_h=120 board_w=1000 board_h=533
 left() { echo "${places[$((2 * $1))]}"; }
 top() { echo "${places[$((2 * $1 + 1))]}"; }
@@ -97,7 +96,9 @@ keep start "2-board"
 # The turn label reads "Player One" now; it is compared with this later.
 convert "$work/start.ppm" -crop 88x20+457+14 +repage "$work/player-one.ppm"
 xdotool mousemove $((board_x + 5)) $((board_y + 5))
-sleep 0.3
+# The game sets the cursor once it has seen the pointer move: two readings a moment apart agree.
+cursor_settled() { local a; a=$("$probe") && sleep 0.2 && [ "$("$probe")" = "$a" ]; }
+wait_for "the cursor over the board's corner" 30 cursor_settled
 arrow=$("$probe" "$work/cursor-arrow.pam" | cut -d' ' -f2)
 
 # --- The person's turns until one misses -----------------------------------------------------
@@ -132,7 +133,8 @@ echo "the person turned cards $a and $b: different faces"
 
 # --- The computer's turn ---------------------------------------------------------------------
 # The person's turn is resolved 2 s after its second card and the computer turns its first card
-# half a second later: the face-down board is shot in between.
+# half a second later: the face-down board is shot in between. Whole-board shots are heavy on a
+# loaded machine and would slow the game they watch, so they start just before the resolution is due.
 sleep "$(awk -v t="$clicked_b" -v now="$(now)" 'BEGIN { d = t + 1.9 - now; print (d > 0 ? d : 0) }')"
 deadline=$((SECONDS + 10))
 until board_shot before && card_crop before "$b" before-b &&

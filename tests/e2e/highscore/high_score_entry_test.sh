@@ -3,7 +3,7 @@
 # player who reads only the screen (each card turned is cropped, and cards are grouped by
 # comparing the crops), a name typed and pasted, Enter, the result in "zandrevo.qwe" and at
 # rank 1 of the list on the screen; then the game started again shows the same list.
-# Usage: high_score_entry_test.sh GAME PICTURES_DIR SOUND_LIBRARY ARTIFACTS_DIR CARD_TABLE_H CLIPBOARD_OWNER
+# Usage: high_score_entry_test.sh GAME PICTURES_DIR SOUND_LIBRARY ARTIFACTS_DIR CARD_TABLE CLIPBOARD_OWNER
 game=$1 pictures=$2 library=$3 artifacts=$4 card_table=$5 clipboard_owner=$6
 source "$(dirname "$0")/../lib.sh"
 rm -rf "$artifacts" && mkdir -p "$artifacts"
@@ -21,6 +21,17 @@ crop_rows() {  # crop_rows NAME: rows 1..9 into $work/NAME-k.png
 rows_match() {  # rows_match A B: every row of A equals the same row of B
   local k
   for k in {1..9}; do same "$work/$1-$k.png" "$work/$2-$k.png" || return 1; done
+}
+rows_steady() {  # rows_steady NAME: the rows, cropped into NAME, show the same a moment later
+  crop_rows "$1" && sleep 0.2 && crop_rows "$1-again" && rows_match "$1" "$1-again"
+}
+# The name field inside its bevels. field_changed FROM TO: it no longer shows the crop FROM and
+# shows the same a moment later, cropped into TO.
+field_x=$((high_x + 171 + 2)) field_y=$((high_y + 250 + 2))
+crop_field() { crop "$work/$1.png" "$field_x" "$field_y" 189 17; }
+field_changed() {
+  crop_field field-now && ! same "$work/field-now.png" "$work/$1.png" &&
+    sleep 0.2 && crop_field "$2" && same "$work/field-now.png" "$work/$2.png"
 }
 
 # ================================ the first run ================================
@@ -40,22 +51,23 @@ play_seven_card_game
 
 # The end: the panel opens with the name field, as the result qualifies against the defaults.
 wait_for "the name field" 30 name_field_ready
-sleep 0.5
+wait_for "the list drawn" 30 rows_steady before
+crop_field field-empty
 shot "3-name-entry"
-crop_rows before
 
 "$clipboard_owner" " Zo$(printf '\xc3\xab') $(printf '\xe2\x9c\x93')" >"$work/clip.out" 2>&1 &
 clip_pid=$!
 wait_for "the clipboard" 30 grep -q ready "$work/clip.out"
 xdotool type --delay 80 "Ann"
-sleep 0.3
+wait_for "the typed name" 30 field_changed field-empty field-typed
 xdotool key ctrl+v
-sleep 0.5
+wait_for "the pasted name" 30 field_changed field-typed field-pasted
 shot "4-name-typed"
 xdotool key Return
 wait_for "the high-score file" 30 test -s "$work/game/zandrevo.qwe"
 wait_for "the title screen behind the panel" 30 shows "$pictures/Imagestart.bmp" $((menu_x + 786)) $((menu_y + 16))
-sleep 0.5
+list_rewritten() { rows_steady after && ! same "$work/before-1.png" "$work/after-1.png"; }
+wait_for "the new result at rank 1 on the screen" 30 list_rewritten
 shot "5-after-enter"
 kill "$clip_pid" 2>/dev/null || true
 clip_pid=""
@@ -71,9 +83,8 @@ want=$(printf '7 cards %3d errors  Ann Zo\xeb ?\r' "$errors")
 [ "$(sed -n 20p "$file")" = ".                            ."$'\r' ] || fail "rank 2 is not the first placeholder"
 [ ! -e "$work/game/zandrevo.\$\$\$" ] || fail "the temporary file was left behind"
 
-# The screen: rank 1 shows a new line, and every other rank shows the line above it before.
-crop_rows after
-same "$work/before-1.png" "$work/after-1.png" && fail "rank 1 on the screen did not change"
+# The screen: rank 1 shows a new line (waited for above), and every other rank shows the line
+# above it before.
 for k in {2..9}; do
   same "$work/before-$((k - 1)).png" "$work/after-$k.png" || fail "rank $k on the screen is not the old rank $((k - 1))"
 done

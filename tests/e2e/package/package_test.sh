@@ -3,7 +3,7 @@
 # validators, unpacked with dpkg -x, and its command started from an unrelated folder with a
 # fresh home in its own Xvfb: the title screen, the data folder with its link to "snd.sdl", a
 # One Player game to a saved name landing in the data folder, the start folder untouched.
-# Usage: package_test.sh BUILD_DIR PICTURES_DIR ARTIFACTS_DIR CARD_TABLE_H APP_ID
+# Usage: package_test.sh BUILD_DIR PICTURES_DIR ARTIFACTS_DIR CARD_TABLE APP_ID
 build=$1 pictures=$2 artifacts=$3 card_table=$4 app_id=$5
 for tool in cpack dpkg-deb lintian desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)"; exit 1; }
@@ -37,11 +37,12 @@ sort >"$work/expected" <<FILES
 FILES
 diff -u "$work/expected" "$work/files" || fail "the package's files are not the expected ones"
 for field in Package Version Architecture Depends Section Description; do
-  dpkg-deb -f "$deb" "$field" | grep -q . || fail "the package has no $field"
+  [ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "the package has no $field"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
-dpkg-deb -f "$deb" Depends | grep -q 'libsdl2-2.0-0' || fail "Depends lacks the libraries: $(dpkg-deb -f "$deb" Depends)"
-dpkg-deb -f "$deb" Depends | grep -q 'fonts-liberation2' || fail "Depends lacks the fonts"
+depends=$(dpkg-deb -f "$deb" Depends)
+grep -q 'libsdl2-2.0-0' <<<"$depends" || fail "Depends lacks the libraries: $(dpkg-deb -f "$deb" Depends)"
+grep -q 'fonts-liberation2' <<<"$depends" || fail "Depends lacks the fonts"
 
 dpkg-deb -x "$deb" "$work/root"
 usr=$work/root/usr
@@ -72,7 +73,6 @@ click_menu 810 33
 wait_for "the cards face down" 30 shows "$pictures/Back.bmp" $((board_x + 776)) $((board_y + 248))
 play_seven_card_game
 wait_for "the name field" 30 name_field_ready
-sleep 0.5
 xdotool type --delay 80 "Pat"
 xdotool key Return
 wait_for "the high-score file in the data folder" 30 test -s "$data/zandrevo.qwe"

@@ -59,8 +59,7 @@ corner=$(pixel "$(device $((board_x + 776)))" "$(device $((board_y + 248)))")
 [ "$corner" = "#FFFFFF" ] || fail "the turned card has no light outer bevel (corner $corner)"
 shot "4-card-turned"
 
-# Once the turn is over, the board's menu picture leads back to the title; then quit.
-sleep 2.5
+# The board's menu picture leads back to the title; then quit.
 click_at $((board_x + 963)) $((board_y + 18))
 wait_for "the title screen again" 30 shows_scaled "$pictures/Imagequit.bmp" $((menu_x + 929)) $((menu_y + 18)) 39 32
 shot "5-title-again"

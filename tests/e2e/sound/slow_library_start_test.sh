@@ -14,13 +14,14 @@ run_to_title() {
   mkdir -p "$work/$name"
   cp "$library" "$work/$name/snd.sdl"
   start=$(date +%s%N)
-  start_game "$game" "$work/$name"
+  # SDL's disk driver plays like a device and shows, in its file, how much the game has played.
+  SDL_AUDIODRIVER=disk start_game "$game" "$work/$name" SDL_DISKAUDIOFILE="$work/$name/audio.raw"
   wait_for "the title screen with the $name library" 120 \
     shows "$pictures/Imagestart.bmp" $((menu_x + 786)) $((menu_y + 16))
   title_ms=$(( ($(date +%s%N) - start) / 1000000 ))
   shot "title-$name"
   grep -q "^Zandrevo: " "$work/game.log" && fail "the game showed an error with the $name library"
-  sleep 1  # the title music plays
+  wait_for_audio "a second of title music with the $name library" "$work/$name/audio.raw" 1000
   peak_kb=$(awk '/VmHWM/ {print $2}' "/proc/$game_pid/status")
   click_menu 948 34
   wait_for_exit 30 || fail "the game ended with status $? ($name library)"
