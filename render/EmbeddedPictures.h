@@ -1,8 +1,11 @@
 #pragma once
 // The pictures built into the program, decoded once each on first use. The program decodes them
 // all on a worker thread while the splash window shows, so the main window finds them ready.
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,6 +15,11 @@ namespace render {
 
 class EmbeddedPictures {
  public:
+  // Gives the pages of a picture file back to the system once it is decoded: the system's own
+  // (platform/); without it they stay.
+  using PageRelease = std::function<bool(std::span<const std::uint8_t> file)>;
+  explicit EmbeddedPictures(PageRelease release = {}) : release_(std::move(release)) {}
+
   // The decoded picture of a slot; null for a slot that has none. Throws on a damaged picture.
   // Twice-size pictures (named with "@2x") serve only to be resized from: they are decoded
   // afresh on each call and not kept.
@@ -20,8 +28,9 @@ class EmbeddedPictures {
   void decodeAll();
 
  private:
-  static tk::ImageRef decode(std::string_view slot);
+  tk::ImageRef decode(std::string_view slot) const;
 
+  PageRelease release_;
   std::mutex mutex_;
   std::map<std::string, tk::ImageRef, std::less<>> decoded_;
 };

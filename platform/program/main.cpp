@@ -13,6 +13,7 @@
 #include "platform/SdlFrontEnd.h"
 #include "platform/WindowSystem.h"
 #include "platform/fontconfig/FontconfigFiles.h"
+#include "platform/posix/FilePages.h"
 #include "platform/program/LibrarySound.h"
 #include "render/EmbeddedPictures.h"
 #include "render/FreeTypeGlyphs.h"
@@ -39,7 +40,7 @@ int play(plat::WindowSystem& system, const SDL_DisplayMode& screen) {
   tk::SteadyClock clock;
   tk::ModalErrorBox errors(std::cerr);
   render::FreeTypeGlyphs glyphs(plat::fontFilesFor);
-  render::EmbeddedPictures pictures;
+  render::EmbeddedPictures pictures(plat::releaseFilePages);
   const render::ScreenScale scale = render::ScreenScale::forScreen(screen.w, screen.h);
   render::ScaledText text(glyphs, scale);
   render::ScaledPictures scaled(scale);
