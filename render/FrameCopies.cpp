@@ -69,6 +69,58 @@ void cutAway(std::vector<tk::Rect>& parts, const tk::Rect& hole) {
   parts.swap(left);
 }
 
+// The rectangles holding the pixels put: a run grows the rectangle whose rows it continues and
+// which it overlaps across, so that what is sent is little more than what changed; the
+// rectangles that then overlap merge, and past a handful the two that merge at least cost merge,
+// as each is a request of its own to the screen.
+class Touched {
+ public:
+  void add(const tk::Rect& run) {
+    for (auto it = rects_.rbegin(); it != rects_.rend(); ++it)
+      if (run.y >= it->y && run.y <= it->bottom() && run.x <= it->right() + kSlack && run.right() + kSlack >= it->x) {
+        *it = it->unite(run);
+        return;
+      }
+    rects_.push_back(run);
+    if (rects_.size() > kKept) mergeDown(kMost);
+  }
+  void appendTo(std::vector<tk::Rect>& out) {
+    mergeDown(kMost);
+    out.insert(out.end(), rects_.begin(), rects_.end());
+  }
+
+ private:
+  static constexpr int kSlack = 8;  // pixels between runs that one rectangle takes in
+  static constexpr std::size_t kMost = 8, kKept = 64;
+
+  static std::int64_t area(const tk::Rect& r) { return std::int64_t{r.w} * r.h; }
+  void mergeDown(std::size_t most) {
+    for (bool merged = true; merged;) {
+      merged = false;
+      for (std::size_t i = 0; i < rects_.size() && !merged; ++i)
+        for (std::size_t j = i + 1; j < rects_.size() && !merged; ++j)
+          if (!rects_[i].intersect(rects_[j]).empty()) merged = mergePair(i, j);
+    }
+    while (rects_.size() > most) {
+      std::size_t bi = 0, bj = 1;
+      std::int64_t least = -1;
+      for (std::size_t i = 0; i < rects_.size(); ++i)
+        for (std::size_t j = i + 1; j < rects_.size(); ++j) {
+          const std::int64_t cost = area(rects_[i].unite(rects_[j])) - area(rects_[i]) - area(rects_[j]);
+          if (least < 0 || cost < least) least = cost, bi = i, bj = j;
+        }
+      mergePair(bi, bj);
+    }
+  }
+  bool mergePair(std::size_t i, std::size_t j) {
+    rects_[i] = rects_[i].unite(rects_[j]);
+    rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(j));
+    return true;
+  }
+
+  std::vector<tk::Rect> rects_;
+};
+
 // Where the picture at the end of `chain` shows: its place within its ancestors', less the opaque
 // controls painted after it. Nothing where a control painted after it shows through or something
 // other than its parent's plain colour lies beneath it.
@@ -117,25 +169,24 @@ std::optional<Seen> seenOf(const ScreenScale& scale, const tk::Form& form, const
 
 // Puts `length` pixels of the picture from (x, y) in its own pixels over the ground, where seen.
 void putRun(const BitmapView& window, const Seen& seen, tk::Point at, const std::uint32_t* pixels, int x, int y,
-            int length, std::vector<tk::Rect>& touched) {
+            int length, Touched& touched) {
   const tk::Rect run{at.x + x, at.y + y, length, 1};
-  for (std::size_t i = 0; i < seen.parts.size(); ++i) {
-    const tk::Rect part = run.intersect(seen.parts[i]);
+  for (const tk::Rect& seenPart : seen.parts) {
+    const tk::Rect part = run.intersect(seenPart);
     if (part.empty()) continue;
     rowOverColour(pixels + (part.x - run.x), seen.ground, window.row(part.y) + part.x, part.w);
-    touched[i] = touched[i].unite(part);
+    touched.add(part);
   }
 }
 
 void putWhole(const BitmapView& window, const Seen& seen, tk::Point at, const tk::Image& shown, std::size_t frame,
-              std::vector<tk::Rect>& touched) {
+              Touched& touched) {
   const std::uint32_t* pixels = shown.frames[frame].pixels.data();
   for (int y = 0; y < shown.height; ++y)
     putRun(window, seen, at, pixels + static_cast<std::size_t>(y) * shown.width, 0, y, shown.width, touched);
 }
 
-void putSpans(const BitmapView& window, const Seen& seen, tk::Point at, const tk::Frame& frame,
-              std::vector<tk::Rect>& touched) {
+void putSpans(const BitmapView& window, const Seen& seen, tk::Point at, const tk::Frame& frame, Touched& touched) {
   const std::uint32_t* pixels = frame.pixels.data();
   for (const tk::Span& run : frame.spans) {
     putRun(window, seen, at, pixels, run.x, run.y, run.length, touched);
@@ -161,7 +212,7 @@ bool copyFrames(Painter& painter, const tk::Form& form, const tk::Form::FrameCha
   if (scale.identity() && picture.stretch() && (shown->width != place.w || shown->height != place.h)) return false;
   const std::optional<Seen> seen = seenOf(scale, form, chain, window.bounds());
   if (!seen) return false;
-  std::vector<tk::Rect> touched(seen->parts.size());
+  Touched touched;
   const tk::Point at{place.x, place.y};
   if (!shown->layered) {
     putWhole(window, *seen, at, *shown, change.to, touched);
@@ -175,8 +226,7 @@ bool copyFrames(Painter& painter, const tk::Form& form, const tk::Form::FrameCha
     }
     for (; k <= change.to; ++k) putSpans(window, *seen, at, shown->frames[k], touched);
   }
-  for (const tk::Rect& r : touched)
-    if (!r.empty()) sent.push_back(r);
+  touched.appendTo(sent);
   return true;
 }
 

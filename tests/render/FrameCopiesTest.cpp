@@ -1,7 +1,10 @@
 // An animation's frames put straight on the window give the pixels a whole new painting gives,
-// around the opaque panel that covers part of the picture, at the design scale and scaled; where
-// something else shows above the picture or lies beneath it, the frames are left to painting.
+// around the opaque panel that covers part of the picture, and every pixel they change is sent, at
+// the design scale and scaled; where something else shows above the picture or lies beneath it,
+// the frames are left to painting.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "render/DeviceRects.h"
 #include "render/FrameCopies.h"
@@ -85,15 +88,19 @@ TEST_P(FrameCopies, GiveThePixelsOfAWholePainting) {
   // One frame on, over the loop's end to the whole first frame, and two frames on.
   for (auto [paintedAt, ms] : {std::pair{0, 100}, {100, 300}, {300, 520}}) {
     const tk::Form::FrameChange change = frameAt(paintedAt, ms);
+    const render::Bitmap before = window;
     std::vector<tk::Rect> sent;
     ASSERT_TRUE(render::copyFrames(painter, form, change, window.view(), sent)) << ms;
     EXPECT_EQ(window.pixels(), repainted()) << ms;
     ASSERT_FALSE(sent.empty()) << ms;
-    const tk::Rect cover = render::toDevice(scale, form.find("cover")->windowRect());
-    for (const tk::Rect& r : sent) {
-      EXPECT_TRUE(r.intersect(cover).empty()) << ms << ": nothing is put where the panel covers";
-      EXPECT_EQ(r.intersect(window.view().bounds()), r) << ms;
-    }
+    // Every pixel that changed is sent.
+    int unsent = 0;
+    for (int y = 0; y < window.height(); ++y)
+      for (int x = 0; x < window.width(); ++x)
+        if (window.at(x, y) != before.at(x, y))
+          unsent += std::none_of(sent.begin(), sent.end(), [&](const tk::Rect& r) { return r.contains({x, y}); });
+    EXPECT_EQ(unsent, 0) << ms;
+    for (const tk::Rect& r : sent) EXPECT_EQ(r.intersect(window.view().bounds()), r) << ms;
   }
 }
 
