@@ -179,11 +179,19 @@ void putRun(const BitmapView& window, const Seen& seen, tk::Point at, const std:
   }
 }
 
+// A whole frame: each part where it is seen at once.
 void putWhole(const BitmapView& window, const Seen& seen, tk::Point at, const tk::Image& shown, std::size_t frame,
               Touched& touched) {
   const std::uint32_t* pixels = shown.frames[frame].pixels.data();
-  for (int y = 0; y < shown.height; ++y)
-    putRun(window, seen, at, pixels + static_cast<std::size_t>(y) * shown.width, 0, y, shown.width, touched);
+  const tk::Rect whole{at.x, at.y, shown.width, shown.height};
+  for (const tk::Rect& seenPart : seen.parts) {
+    const tk::Rect part = whole.intersect(seenPart);
+    if (part.empty()) continue;
+    for (int y = part.y; y < part.bottom(); ++y)
+      rowOverColour(pixels + static_cast<std::size_t>(y - at.y) * shown.width + (part.x - at.x), seen.ground,
+                    window.row(y) + part.x, part.w);
+    touched.add(part);
+  }
 }
 
 void putSpans(const BitmapView& window, const Seen& seen, tk::Point at, const tk::Frame& frame, Touched& touched) {

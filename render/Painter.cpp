@@ -136,7 +136,11 @@ tk::ImageRef Painter::shownImage(const tk::Picture& p) {
       height = scale_.deviceLengthInside(parent->height(), parent->clientArea().x);
     }
   }
-  return pictures_.at(image, width, height, keyed);
+  // The pictures' lookup takes a lock: a picture asks it again only when what it shows changed.
+  Shown& known = shown_[&p];
+  if (known.image != image.get() || known.width != width || known.height != height || known.keyed != keyed)
+    known = {image.get(), width, height, keyed, pictures_.at(image, width, height, keyed)};
+  return known.shown;
 }
 
 void Painter::visit(const tk::Picture& p) {

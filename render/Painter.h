@@ -5,6 +5,7 @@
 // resized from ScaledPictures, and lines are round(f) pixels wide. A picture reaches the bitmap
 // in one of two ways: as it is, or stretched to its place.
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -76,6 +77,13 @@ class Painter final : private tk::ControlVisitor {
     std::size_t frame = 0;
   };
   std::map<std::pair<const tk::Picture*, const tk::Image*>, Canvas> canvases_;
+  struct Shown {
+    const tk::Image* image = nullptr;
+    int width = 0, height = 0;
+    bool keyed = false;
+    tk::ImageRef shown;
+  };
+  std::unordered_map<const tk::Picture*, Shown> shown_;  // what each picture was last shown as
   std::vector<std::uint32_t> stretched_;  // the part of a stretched picture being drawn
   std::vector<int> columns_;              // and the picture's column for each of its columns
   std::vector<std::uint32_t> fillRow_;    // a row of fillColour_
