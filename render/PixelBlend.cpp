@@ -62,11 +62,16 @@ namespace {
 template <bool underIsTarget, class Under>
 void rowOverWhat(const std::uint32_t* picture, std::uint32_t* target, int n, Under under) {
   int x = 0;
-  for (; x + 8 <= n; x += 8) {
+  while (x + 8 <= n) {
     switch (eightAt(picture + x)) {
-      case Eight::Opaque:
-        std::memcpy(target + x, picture + x, 8 * 4);
-        break;
+      case Eight::Opaque: {
+        // A run of opaque groups is copied whole: the library copies long runs faster.
+        int end = x + 8;
+        while (end + 8 <= n && eightAt(picture + end) == Eight::Opaque) end += 8;
+        std::memcpy(target + x, picture + x, static_cast<std::size_t>(end - x) * 4);
+        x = end;
+        continue;
+      }
       case Eight::Clear:
         if constexpr (!underIsTarget)
           for (int k = x; k < x + 8; ++k) target[k] = under(k);
@@ -75,6 +80,7 @@ void rowOverWhat(const std::uint32_t* picture, std::uint32_t* target, int n, Und
         for (int k = x; k < x + 8; ++k) target[k] = pixelOver(picture[k], under(k));
         break;
     }
+    x += 8;
   }
   for (; x < n; ++x) target[x] = pixelOver(picture[x], under(x));
 }
