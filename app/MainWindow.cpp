@@ -17,11 +17,14 @@ TForm1::TForm1(tk::Application& app, tk::Form& splash, MainWindowServices servic
       title_(ui_, services_.shared.TitleTick, services_.sound.player(), services_.random),
       computer_(services_.shared.game, ui_, rules_, services_.random),
       highScores_(services_.shared.highScores, services_.shared.game, ui_, services_.sound.player(),
-                  services_.highScoreDir) {
+                  services_.highScoreDir),
+      keys_(*this, [this] { return keyboardStops(); }) {
   loadPictures();
   rules_.CheckHighScore = [this] { highScores_.CheckHighScore(); };
   highScores_.NewClick = [this] { NewClick(); };
   view::bindHandlers(*this, handlers());
+  onCommandKey = [this](int key, tk::keys::Modifiers held) { commandKey(key, held); };
+  onPointerMoved = [this] { keys_.hideRing(); };
 }
 
 void TForm1::loadPictures() {
@@ -60,7 +63,7 @@ view::Handlers TForm1::handlers() {
   e["RaGrCardsClick"] = [this] { RaGrCardsClick(); };
   e["RaGrLevelClick"] = [this] { RaGrLevelClick(); };
   e["RaGrMusicClick"] = [this] { RaGrMusicClick(); };
-  h.keys["HightextKeyDown"] = [this](int key) { highScores_.HightextKeyDown(key); };
+  h.keys["HightextKeyDown"] = [this](int key) { nameKeyDown(key); };
   return h;
 }
 

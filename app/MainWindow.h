@@ -11,6 +11,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 #include "toolkit/Image.h"
+#include "toolkit/KeyNavigation.h"
 #include "toolkit/Random.h"
 #include "view/HandlerBinding.h"
 #include "view/MainControls.h"
@@ -35,6 +36,7 @@ class TForm1 : public tk::Form {
 
   const view::MainControls& controls() const { return ui_; }
   game::GameRules& rules() { return rules_; }
+  tk::KeyNavigation& keyboard() { return keys_; }
 
   void FormCreate();
   void FormActivate();
@@ -66,6 +68,10 @@ class TForm1 : public tk::Form {
   tk::Picture& menuPicture(std::string_view name) { return ui_.picture(std::string(name)); }
   void showDigit(int digit, int from, int to);
   // The steps of starting a game.
+  // Keyboard play: the places a player can click, and the keys that stand for a picture.
+  std::vector<tk::FocusStop> keyboardStops() const;
+  void commandKey(int key, tk::keys::Modifiers held);
+  void nameKeyDown(int key);
   void showGameScreen();
   void playGameStartSounds();
   void lockGameChoices();
@@ -80,6 +86,7 @@ class TForm1 : public tk::Form {
   view::TitleAnimation title_;
   computer::ComputerPlayer computer_;
   highscore::HighScorePanel highScores_;
+  tk::KeyNavigation keys_;
 };
 
 }  // namespace app

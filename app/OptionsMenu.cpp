@@ -5,23 +5,12 @@
 #include "app/MainWindow.h"
 #include "sound/SoundNumbers.h"
 #include "view/CardsChoice.h"
+#include "view/MenuOptions.h"
 
 namespace app {
-namespace {
-
-struct GameTypeOption {
-  const char* target;
-  const char* mark;
-};
-// In the menu's order, which is that of MenuGameChoice and of RaGrGame's items.
-constexpr GameTypeOption gameTypeOptions[3] = {{"ImageOnePlayerTom", "ImageOnePlayer"},
-                                               {"Imageplayercomputertom", "Imageplayercomputer"},
-                                               {"Imageplayerplayertom", "Imageplayerplayer"}};
-
-std::string digitTarget(int d) { return (d == 2 ? "imagec" : "Imagec") + std::to_string(d) + "tom"; }
-std::string digitMark(int d) { return "Imagec" + std::to_string(d); }
-
-}  // namespace
+using view::digitMark;
+using view::digitTarget;
+using view::gameTypeOptions;
 
 void TForm1::ImageOnePlayerTomClick() {
   services_.shared.game.MenuGameChoice = 1;
@@ -100,10 +89,10 @@ void TForm1::RaGrLevelClick() {
 }
 
 void TForm1::RaGrMusicClick() {
-  tk::Picture& offTarget = menuPicture("ImageOffMusicTom");
-  tk::Picture& onTarget = menuPicture("ImageOnMusictom");
-  tk::Picture& offMark = menuPicture("ImageOffMusic");
-  tk::Picture& onMark = menuPicture("ImageOnMusic");
+  tk::Picture& onTarget = menuPicture(view::musicOptions[0].target);
+  tk::Picture& onMark = menuPicture(view::musicOptions[0].mark);
+  tk::Picture& offTarget = menuPicture(view::musicOptions[1].target);
+  tk::Picture& offMark = menuPicture(view::musicOptions[1].mark);
   if (offTarget.visible()) {
     ui_.RaGrMusic->setItemIndex(1);
     offTarget.hide();

@@ -109,7 +109,8 @@ void TForm1::showScorePanelsAndHeader(int gameType) {
   ui_.Paneltext->setCaption(header);
 }
 
-// Every card black and 200 x 120 at its own place; the positions this set size leaves out hidden.
+// Every card black, 200 x 120 at its own place and clickable; the positions this set size leaves
+// out hidden.
 void TForm1::layOutCards(int cardsPerSet) {
   for (int p = 1; p <= view::cardCount; ++p) ui_.cardPanel[p]->setColor(tk::colors::black);
   for (int p = 1; p <= view::cardCount; ++p) ui_.cardPanel[p]->setWidth(200);
@@ -117,6 +118,9 @@ void TForm1::layOutCards(int cardsPerSet) {
   for (int p = 1; p <= view::cardCount; ++p) ui_.cardPanel[p]->setHeight(120);
   ui_.Back->setHeight(120);
   for (int p = 1; p <= view::cardCount; ++p) ui_.cardPanel[p]->show();
+  // A card turned in a turn that was left through the menu would otherwise ignore every click
+  // until this game's first turn is resolved.
+  for (int p = 1; p <= view::cardCount; ++p) ui_.cardImage[p]->setEnabled(true);
   const int inPlay = game::setSize(cardsPerSet).positions;
   for (int p = inPlay + 1; p <= view::cardCount; ++p) ui_.cardPanel[p]->hide();
 }

@@ -55,7 +55,7 @@ Outcome outcomeOf(Read read) {
   }
 }
 
-// Both held alike: the same sound, or both left out as past the library's sample limit.
+// Both held alike: the same sound, or both the place that stands for the sounds past the limit.
 bool same(const snd::SharedSound& a, const snd::SharedSound& b) {
   if (!a || !b) return !a && !b;
   return a->format == b->format && a->name == b->name && a->pan == b->pan && a->volume == b->volume &&

@@ -102,7 +102,7 @@ void GameRules::EndOfGame() {
       board.setCaption("You Had " + ui_.Errors->caption() + " Errors");
       break;
     case 2:
-      board.setCaption(a > b ? "Winner: Player One!" : a < b ? "Winner: Player!" : "No Winner!");
+      board.setCaption(a > b ? "Winner: Player One!" : a < b ? "Winner: Player Two!" : "No Winner!");
       break;
     case 3:
       board.setCaption(a > b ? "Winner: Player One!" : a < b ? "Winner: Computer!" : "No Winner!");

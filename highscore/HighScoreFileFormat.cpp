@@ -51,9 +51,9 @@ std::optional<std::int32_t> parseNumber(const Line& line) {
   return v;
 }
 
-std::string storedText(std::string_view text) { return tk::withoutControlCharacters(text).substr(0, lineLimit); }
-
 }  // namespace
+
+std::string storedText(std::string_view text) { return tk::withoutControlCharacters(text).substr(0, lineLimit); }
 
 std::optional<StoredList> parseHighScoreFile(std::string_view bytes) {
   bytes = bytes.substr(0, readLimit);
@@ -66,7 +66,11 @@ std::optional<StoredList> parseHighScoreFile(std::string_view bytes) {
     if (!cards || !errors) return std::nullopt;
     r = {*cards, *errors};
   }
-  for (int k = 0; k < ranks; ++k) list.lines.push_back(storedText(lines.next().text));
+  for (int k = 0; k < ranks; ++k) {
+    const Line line = lines.next();
+    if (!line.whole) return std::nullopt;
+    list.lines.push_back(storedText(line.text));
+  }
   return list;
 }
 

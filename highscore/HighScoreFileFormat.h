@@ -14,9 +14,9 @@ namespace highscore {
 
 inline constexpr int fileLines = 2 * ranks + ranks;
 
-// A line is read up to lineLimit bytes; the rest of a longer line is skipped, and a number line
-// that long is no number. No more than the first readLimit bytes of a file are ever looked at,
-// which holds 27 lines of the longest length whole.
+// A line is at most lineLimit bytes: a file with a longer one among its 27 holds no list, since
+// reading it would drop the end of that line, or the lines below it. No more than the first
+// readLimit bytes of a file are ever looked at, which holds 27 lines of the longest length whole.
 inline constexpr std::size_t lineLimit = 4096;
 inline constexpr std::size_t readLimit = 128 * 1024;
 static_assert(fileLines * (lineLimit + 2) <= readLimit);
@@ -28,12 +28,16 @@ struct StoredList {
 };
 
 // The list the first readLimit bytes hold; nothing when one of the first 18 lines is not a
-// number or the bytes end before line 18. Missing text lines are empty; control characters are
-// dropped from the texts, so that a text can never split its line.
+// number, the bytes end before line 18, or one of the 27 lines passes lineLimit. Missing text
+// lines are empty; control characters are dropped from the texts, so that a text can never split
+// its line.
 std::optional<StoredList> parseHighScoreFile(std::string_view bytes);
 
-// The 27 lines as bytes; each text without its control characters and cut to lineLimit bytes,
-// so that whatever is written reads back the same.
+// A list text as the file stores it: without its control characters, cut to lineLimit bytes.
+std::string storedText(std::string_view text);
+
+// The 27 lines as bytes, each text as storedText() makes it, so that whatever is written reads
+// back the same.
 std::string formatHighScoreFile(const StoredList& list);
 
 }  // namespace highscore

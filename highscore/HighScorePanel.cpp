@@ -36,28 +36,24 @@ void HighScorePanel::CheckHighScore() {
   ui_.Quit->setEnabled(false);
 }
 
-// The new result replaces rank 9, then one full bottom-up pass ranks it; ties stay below.
-void HighScorePanel::insertResult(const Result& r, std::string text) {
-  table_.entries[ranks - 1] = r;
-  ui_.HighList->setItem(ranks - 1, std::move(text));
-  std::vector<std::string> lines = ui_.HighList->items();
-  for (int k = ranks - 1; k >= 1; --k) {
-    if (ranksAbove(table_.entries[k], table_.entries[k - 1])) {
-      std::swap(table_.entries[k], table_.entries[k - 1]);
-      std::swap(lines[k], lines[k - 1]);
-    }
-  }
-  ui_.HighList->setItems(std::move(lines));
+StoredList HighScorePanel::shownList() const { return {table_, ui_.HighList->items()}; }
+
+void HighScorePanel::show(StoredList list) {
+  table_ = list.table;
+  ui_.HighList->setItems(std::move(list.lines));
 }
 
 void HighScorePanel::HightextKeyDown(int key) {
   if (key != tk::keys::Enter || !pending_) return;
   const PendingResult entered = *std::exchange(pending_, std::nullopt);
   const Result& r = entered.result;
-  insertResult(r, resultText(r.cards, entered.errorsCaption, r.errors, ui_.Hightext->text()));
+  entered_.push_back({r, resultText(r.cards, entered.errorsCaption, r.errors, ui_.Hightext->text())});
+  StoredList list = shownList();
+  enterResult(list, entered_.back());
+  show(std::move(list));
   ui_.HighPanel->invalidate();
   // A failed save is reported once the panel is back to normal, so the game goes on and the
-  // result is not entered twice; the old file is left as it was.
+  // result is not entered twice; the game still holds it, and every later save enters it again.
   std::exception_ptr saveError;
   try {
     SaveHighScores();
@@ -74,7 +70,18 @@ void HighScorePanel::HightextKeyDown(int key) {
   if (saveError) std::rethrow_exception(saveError);
 }
 
-void HighScorePanel::SaveHighScores() { file_.save({table_, ui_.HighList->items()}); }
+// The save enters this run's results into the list the file holds now, which may hold other
+// games' results too: the panel shows that list, also when a later step of the save fails.
+void HighScorePanel::SaveHighScores() {
+  StoredList list = shownList();
+  try {
+    file_.save(list, entered_);
+  } catch (...) {
+    show(std::move(list));
+    throw;
+  }
+  show(std::move(list));
+}
 
 void HighScorePanel::ButtonHighClick() {
   ui_.HighPanel->show();

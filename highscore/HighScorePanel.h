@@ -5,10 +5,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/GameState.h"
 #include "highscore/HighScoreFile.h"
 #include "highscore/HighScoreTable.h"
+#include "highscore/ResultEntry.h"
 #include "sound/SoundPlayer.h"
 #include "view/MainControls.h"
 
@@ -38,7 +40,8 @@ class HighScorePanel {
     std::string errorsCaption;
   };
 
-  void insertResult(const Result& r, std::string text);
+  StoredList shownList() const;
+  void show(StoredList list);
 
   HighScoreTable& table_;
   const game::GameState& game_;
@@ -46,6 +49,7 @@ class HighScorePanel {
   snd::SoundPlayer& sound_;
   HighScoreFile file_;
   std::optional<PendingResult> pending_;
+  std::vector<NamedResult> entered_;  // every result of this run, for each save to enter again
 };
 
 }  // namespace highscore

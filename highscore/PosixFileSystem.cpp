@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <utility>
@@ -16,12 +15,11 @@ namespace {
 namespace fs = std::filesystem;
 
 std::error_code lastError() { return {errno, std::generic_category()}; }
+std::error_code errorOf(std::errc e) { return std::make_error_code(e); }
 
 const char* folderName(const fs::path& folder) { return folder.empty() ? "." : folder.c_str(); }
 
-FileIdentity identityOf(const struct stat& st) {
-  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
-}
+fs::perms permissionsOf(const struct stat& st) { return static_cast<fs::perms>(st.st_mode) & fs::perms::all; }
 
 // An open file descriptor, closed when it goes.
 class Descriptor {
@@ -69,13 +67,13 @@ ssize_t readUpTo(int fd, char* buffer, std::size_t size) {
   return static_cast<ssize_t>(got);
 }
 
-// Opens a regular file for reading; -1 for anything else. O_NONBLOCK: should the name turn into
-// a FIFO between the look and the open, the open still returns at once, and fstat refuses it.
-int openRegularForReading(const fs::path& file, struct stat& st) {
-  if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
-  Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
-  return fd.release();
+// What a failed stat or open of a file to read says about it.
+FileRead failedLook() {
+  FileRead found;
+  if (errno == ENOENT || errno == ENOTDIR) return found;  // nothing there, or a link to nowhere
+  found.state = errno == ELOOP ? FileRead::State::NotAFile : FileRead::State::Unreadable;
+  found.error = lastError();
+  return found;
 }
 
 class PosixOutputFile final : public OutputFile {
@@ -90,7 +88,7 @@ class PosixOutputFile final : public OutputFile {
   Descriptor fd_;
 };
 
-// The flock goes with the folder's descriptor.
+// The flock goes with the folder's descriptor, and with the process.
 class PosixFolderLock final : public FolderLock {
  public:
   explicit PosixFolderLock(int fd) : fd_(fd) {}
@@ -99,37 +97,53 @@ class PosixFolderLock final : public FolderLock {
   Descriptor fd_;
 };
 
-std::error_code copyFile(const fs::path& from, const fs::path& to) {
-  Descriptor in(::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+// Where the file system has no renameat2: a second link, then the first one goes; where it has
+// no links either, a rename after a look, which the folder lock keeps other games out of.
+std::error_code moveWithoutRenameAt2(const fs::path& from, const fs::path& to) {
+  if (::link(from.c_str(), to.c_str()) == 0) return ::unlink(from.c_str()) == 0 ? std::error_code{} : lastError();
+  if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP && errno != ENOSYS) return lastError();
   struct stat st {};
-  if (!in.valid() || ::fstat(in.get(), &st) != 0) return lastError();
-  if (!S_ISREG(st.st_mode)) return std::make_error_code(std::errc::invalid_argument);
-  Descriptor out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 0777));
-  if (!out.valid()) return lastError();
-  std::error_code error;
-  std::array<char, 64 * 1024> buffer;
-  for (;;) {
-    const ssize_t n = readUpTo(in.get(), buffer.data(), buffer.size());
-    if (n < 0) error = lastError();
-    if (n <= 0 || (error = writeAll(out.get(), {buffer.data(), static_cast<std::size_t>(n)}))) break;
-  }
-  if (!error && ::fsync(out.get()) != 0) error = lastError();
-  if (const std::error_code closed = out.close(); !error) error = closed;
-  if (error) ::unlink(to.c_str());  // a part of the file is no copy of it
-  return error;
+  if (::lstat(to.c_str(), &st) == 0) return errorOf(std::errc::file_exists);
+  if (errno != ENOENT) return lastError();
+  return std::rename(from.c_str(), to.c_str()) == 0 ? std::error_code{} : lastError();
 }
 
 }  // namespace
 
-std::optional<FileStart> PosixFileSystem::readStart(const fs::path& file, std::size_t limit) {
+FileRead PosixFileSystem::read(const fs::path& file, std::size_t limit) {
   struct stat st {};
-  Descriptor fd(openRegularForReading(file, st));
-  if (!fd.valid()) return std::nullopt;
-  FileStart start{std::string(limit, '\0'), identityOf(st)};
-  const ssize_t got = readUpTo(fd.get(), start.bytes.data(), limit);
-  if (got < 0) return std::nullopt;
-  start.bytes.resize(static_cast<std::size_t>(got));
-  return start;
+  if (::stat(file.c_str(), &st) != 0) return failedLook();
+  FileRead found;
+  if (!S_ISREG(st.st_mode)) {
+    found.state = FileRead::State::NotAFile;
+    return found;
+  }
+  // O_NONBLOCK: should the name turn into a FIFO between the look and the open, the open still
+  // returns at once, and fstat refuses it.
+  Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!fd.valid()) {
+    found = failedLook();
+    found.permissions = permissionsOf(st);
+    return found;
+  }
+  if (::fstat(fd.get(), &st) != 0) return failedLook();
+  found.permissions = permissionsOf(st);
+  if (!S_ISREG(st.st_mode)) {
+    found.state = FileRead::State::NotAFile;
+    return found;
+  }
+  found.bytes.resize(limit);
+  const ssize_t got = readUpTo(fd.get(), found.bytes.data(), limit);
+  if (got < 0) {
+    found.state = FileRead::State::Unreadable;
+    found.error = lastError();
+    found.bytes.clear();
+    return found;
+  }
+  found.bytes.resize(static_cast<std::size_t>(got));
+  found.bytes.shrink_to_fit();
+  found.state = FileRead::State::Read;
+  return found;
 }
 
 fs::path PosixFileSystem::saveTarget(const fs::path& file) {
@@ -147,12 +161,6 @@ fs::path PosixFileSystem::saveTarget(const fs::path& file) {
   return file;
 }
 
-std::optional<ExistingFile> PosixFileSystem::existing(const fs::path& file) {
-  struct stat st {};
-  if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  return ExistingFile{identityOf(st), static_cast<fs::perms>(st.st_mode) & fs::perms::all};
-}
-
 std::unique_ptr<FolderLock> PosixFileSystem::lockFolder(const fs::path& folder) {
   Descriptor fd(::open(folderName(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!fd.valid()) return nullptr;
@@ -163,13 +171,27 @@ std::unique_ptr<FolderLock> PosixFileSystem::lockFolder(const fs::path& folder) 
   return std::make_unique<PosixFolderLock>(fd.release());
 }
 
+std::error_code PosixFileSystem::removeEntry(const fs::path& file) {
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) != 0) return errno == ENOENT ? std::error_code{} : lastError();
+  if (S_ISDIR(st.st_mode)) return errorOf(std::errc::is_a_directory);
+  if (::unlink(file.c_str()) != 0 && errno != ENOENT) return lastError();
+  return {};
+}
+
 std::unique_ptr<OutputFile> PosixFileSystem::create(const fs::path& file, std::optional<fs::perms> permissions,
                                                     std::error_code& error) {
-  // O_NOFOLLOW: a link planted under the temporary name is never written through.
-  Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
-  // The bits are set before any byte is written, so a private list is never readable by others.
-  if (!fd.valid() || (permissions && ::fchmod(fd.get(), static_cast<mode_t>(*permissions & fs::perms::all)) != 0)) {
+  // O_EXCL: nothing that stands under the name, a link least of all, is ever opened.
+  Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+  if (!fd.valid()) {
     error = lastError();
+    return nullptr;
+  }
+  // The bits are set before any byte is written, so a private list is never readable by others.
+  if (permissions && ::fchmod(fd.get(), static_cast<mode_t>(*permissions & fs::perms::all)) != 0) {
+    error = lastError();
+    fd.close();
+    ::unlink(file.c_str());
     return nullptr;
   }
   error.clear();
@@ -180,20 +202,17 @@ std::error_code PosixFileSystem::rename(const fs::path& from, const fs::path& to
   return std::rename(from.c_str(), to.c_str()) == 0 ? std::error_code{} : lastError();
 }
 
+std::error_code PosixFileSystem::moveAside(const fs::path& from, const fs::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+  if (errno != EINVAL && errno != ENOSYS) return lastError();
+  return moveWithoutRenameAt2(from, to);
+}
+
 std::error_code PosixFileSystem::syncFolder(const fs::path& folder) {
   Descriptor fd(::open(folderName(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!fd.valid()) return lastError();
   if (::fsync(fd.get()) != 0) return lastError();
   return fd.close();
-}
-
-void PosixFileSystem::remove(const fs::path& file) { ::unlink(file.c_str()); }
-
-std::error_code PosixFileSystem::keepAs(const fs::path& file, const fs::path& name) {
-  if (::link(file.c_str(), name.c_str()) == 0) return {};
-  if (errno == EEXIST) return lastError();
-  // No second link here (another file system, or one without links): a copy, made as exclusively.
-  return copyFile(file, name);
 }
 
 }  // namespace highscore

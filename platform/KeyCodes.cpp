@@ -15,6 +15,8 @@ int virtualKey(SDL_Keycode key) {
       return tk::keys::Enter;
     case SDLK_BACKSPACE:
       return tk::keys::Backspace;
+    case SDLK_TAB:
+      return tk::keys::Tab;
     case SDLK_ESCAPE:
       return tk::keys::Escape;
     case SDLK_DELETE:
@@ -23,6 +25,10 @@ int virtualKey(SDL_Keycode key) {
       return tk::keys::Left;
     case SDLK_RIGHT:
       return tk::keys::Right;
+    case SDLK_UP:
+      return tk::keys::Up;
+    case SDLK_DOWN:
+      return tk::keys::Down;
     case SDLK_HOME:
       return tk::keys::Home;
     case SDLK_END:
@@ -34,6 +40,10 @@ int virtualKey(SDL_Keycode key) {
   if (key >= SDLK_0 && key <= SDLK_9) return key;
   if (key == SDLK_SPACE) return ' ';
   return 0;
+}
+
+tk::keys::Modifiers heldModifiers(Uint16 mod) {
+  return {(mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0};
 }
 
 bool isPasteKey(const SDL_Keysym& key) {

@@ -5,10 +5,15 @@
 
 #include <string>
 
+#include "toolkit/Keys.h"
+
 namespace plat {
 
 // The desktop virtual-key code of a key, or 0 for keys the game has no use for.
 int virtualKey(SDL_Keycode key);
+
+// The modifier keys of a key event.
+tk::keys::Modifiers heldModifiers(Uint16 mod);
 
 // Ctrl+V, or Shift+Insert.
 bool isPasteKey(const SDL_Keysym& key);

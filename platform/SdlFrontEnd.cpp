@@ -146,8 +146,12 @@ void SdlFrontEnd::handle(const SDL_Event& e) {
       break;
     case SDL_MOUSEMOTION:
       if (Native* n = nativeOf(e.motion.windowID)) {
+        const tk::Point at = toLogical({e.motion.x, e.motion.y});
+        // A window that appears under a resting pointer hears of it, but the pointer has not moved.
+        const bool moved = mouseForm_ != n->form || at != mouse_;
         mouseForm_ = n->form;
-        mouse_ = toLogical({e.motion.x, e.motion.y});
+        mouse_ = at;
+        if (moved) app_.pointerMoved(*n->form);
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -155,6 +159,7 @@ void SdlFrontEnd::handle(const SDL_Event& e) {
         mouseForm_ = n->form;
         mouse_ = toLogical({e.button.x, e.button.y});
         pressed_ = n->form->controlAt(mouse_);
+        app_.pointerMoved(*n->form);
       }
       break;
     case SDL_MOUSEBUTTONUP:
@@ -170,7 +175,7 @@ void SdlFrontEnd::handle(const SDL_Event& e) {
       break;
     case SDL_KEYDOWN:
       if (tk::Form* f = app_.inputForm()) {
-        if (int key = virtualKey(e.key.keysym.sym)) app_.keyDown(*f, key);
+        if (int key = virtualKey(e.key.keysym.sym)) app_.keyDown(*f, key, heldModifiers(e.key.keysym.mod));
         // A paste arrives as typed text: the clipboard's first line.
         if (isPasteKey(e.key.keysym)) app_.typeText(*f, pastedText());
       }

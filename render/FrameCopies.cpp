@@ -6,6 +6,7 @@
 #include "render/DeviceRects.h"
 #include "render/PixelBlend.h"
 #include "toolkit/ControlVisitor.h"
+#include "toolkit/FocusRing.h"
 #include "toolkit/Label.h"
 #include "toolkit/Occlusion.h"
 #include "toolkit/Panel.h"
@@ -59,14 +60,6 @@ std::vector<Placed> chainTo(const ScreenScale& scale, const tk::Form& form, cons
     client = deviceClient(scale, **it, place);
   }
   return chain;
-}
-
-bool meetsAny(const std::vector<tk::Rect>& parts, const tk::Rect& r) { return tk::meets(parts, r); }
-
-void cutAway(std::vector<tk::Rect>& parts, const tk::Rect& hole) {
-  std::vector<tk::Rect> left;
-  for (const tk::Rect& p : parts) tk::subtractRect(p, hole, left);
-  parts.swap(left);
 }
 
 // The rectangles holding the pixels put: a run grows the rectangle whose rows it continues and
@@ -155,14 +148,17 @@ std::optional<Seen> seenOf(const ScreenScale& scale, const tk::Form& form, const
       const bool beneath = !after;
       if (beneath && level + 1 < chain.size()) return;  // beneath an ancestor, which is painted over it
       const tk::Rect place = devicePlace(scale, sibling, node.origin, node.parentClient, {0, 0});
-      if (!meetsAny(seen.parts, place)) return;
+      if (!tk::meets(seen.parts, place)) return;
       const Look look = lookOf(sibling);
       if (!beneath && sibling.opaque())
-        cutAway(seen.parts, place);
+        tk::cutAway(seen.parts, place);
       else if (!look.paintsNothing || !sibling.children().empty())
         ok = false;
     });
   }
+  // The focus ring lies above all its control's parent holds.
+  if (const tk::Control* ring = form.focusRing(); ring && ring->isShown())
+    if (tk::meets(seen.parts, toDevice(scale, tk::focusring::area(ring->windowRect())))) ok = false;
   if (!ok) return std::nullopt;
   return seen;
 }

@@ -4,7 +4,8 @@
 // lies beneath the picture, where the picture can be seen. Nothing else is painted or compared,
 // so a frame costs a copy of the pixels it changes. It serves a picture that lies on a plain
 // ground (its parent's colour, no bevel, caption or earlier sibling beneath it) with nothing
-// above it but opaque controls; for any other the frames are painted as every change is.
+// above it but opaque controls and no focus ring near; for any other the frames are painted as
+// every change is.
 #include <vector>
 
 #include "render/Bitmap.h"

@@ -8,6 +8,7 @@
 #include "render/DeviceRects.h"
 #include "render/PixelBlend.h"
 #include "toolkit/EditField.h"
+#include "toolkit/FocusRing.h"
 #include "toolkit/Label.h"
 #include "toolkit/ListBox.h"
 #include "toolkit/Panel.h"
@@ -56,15 +57,17 @@ void Painter::paint(const tk::Form& form, const WindowTarget& target, const tk::
   clip_ = part;
   painting_ = cover_ == nullptr;
   if (painting_) fill(part, form.color());
+  area_ = part;
   const tk::Rect whole{-offset_.x, -offset_.y, target.windowSize.x, target.windowSize.y};
-  form.forEachInPaintOrder([&](const tk::Control& child) { paintControl(child, {0, 0}, whole, part); });
+  paintChildren(form, {0, 0}, whole, part);
 }
 
 void Painter::paintControl(const tk::Control& c, tk::Point origin, const tk::Rect& parentClient, const tk::Rect& clip) {
   if (!c.visible()) return;
   const tk::Rect r = devicePlace(scale_, c, origin, parentClient, offset_);
   const tk::Rect visible = r.intersect(clip);
-  if (visible.empty()) return;
+  // The focus ring may reach out of its parent's place into the area.
+  if (visible.empty() && !(form_->focusRingWithin(c) && focusRingMeetsArea())) return;
   const tk::Point at{origin.x + c.left(), origin.y + c.top()};
   if (&c == cover_) painting_ = true;
   if (painting_) {
@@ -73,8 +76,36 @@ void Painter::paintControl(const tk::Control& c, tk::Point origin, const tk::Rec
     logicalTop_ = at.y;
     c.accept(*this);
   }
-  const tk::Rect client = deviceClient(scale_, c, r);
-  c.forEachInPaintOrder([&](const tk::Control& child) { paintControl(child, at, client, visible); });
+  paintChildren(c, at, deviceClient(scale_, c, r), visible);
+}
+
+// The focus ring lies above everything its control's parent holds, so that a player sees all of
+// it also around a card that others cover; what lies above the parent lies above the ring.
+void Painter::paintChildren(const tk::Control& parent, tk::Point at, const tk::Rect& client, const tk::Rect& clip) {
+  parent.forEachInPaintOrder([&](const tk::Control& child) { paintControl(child, at, client, clip); });
+  const tk::Control* ring = form_->focusRing();
+  if (ring && ring->parent() == &parent && ring->isShown()) paintFocusRing(*ring, at, client);
+}
+
+bool Painter::focusRingMeetsArea() const {
+  const tk::Control* ring = form_->focusRing();
+  if (!ring || !ring->isShown()) return false;
+  const tk::Rect reach = toDevice(scale_, tk::focusring::area(ring->windowRect()));
+  return !reach.translated(-offset_.x, -offset_.y).intersect(area_).empty();
+}
+
+// Stripes of one line width each around the control's place, outside it, cut only by the area
+// being painted, not by the parent: a ring around a picture at the parent's edge stays whole.
+void Painter::paintFocusRing(const tk::Control& c, tk::Point origin, const tk::Rect& parentClient) {
+  if (!painting_) return;
+  const tk::Rect kept = clip_;
+  clip_ = area_;
+  const tk::Rect place = devicePlace(scale_, c, origin, parentClient, offset_);
+  const int line = scale_.lineWidth();
+  const int stripes = static_cast<int>(tk::focusring::stripes.size());
+  for (int i = 0; i < stripes; ++i)
+    bevel(place.inset(-(stripes - i) * line), tk::focusring::stripes[i], tk::focusring::stripes[i]);
+  clip_ = kept;
 }
 
 // A plain fill of the rows keeps them in the cache for the picture drawn over them next: one row

@@ -45,6 +45,9 @@ class Painter final : private tk::ControlVisitor {
 
  private:
   void paintControl(const tk::Control& c, tk::Point origin, const tk::Rect& parentClient, const tk::Rect& clip);
+  void paintChildren(const tk::Control& parent, tk::Point at, const tk::Rect& client, const tk::Rect& clip);
+  void paintFocusRing(const tk::Control& c, tk::Point origin, const tk::Rect& parentClient);
+  bool focusRingMeetsArea() const;
   void visit(const tk::Panel& p) override;
   void visit(const tk::Picture& p) override;
   void visit(const tk::Label& l) override;
@@ -66,6 +69,7 @@ class Painter final : private tk::ControlVisitor {
   const ScreenScale scale_;
   BitmapView target_;
   tk::Rect clip_;     // in the target's pixels
+  tk::Rect area_;     // all that is being painted, in the target's pixels
   tk::Point offset_;  // the window's device point at the target's top-left corner
   const tk::Form* form_ = nullptr;
   const tk::Control* cover_ = nullptr;

@@ -48,14 +48,21 @@ class StreamByteReader {
     if (static_cast<std::size_t>(in_.gcount()) != count) failStreamRead();
     remaining_ -= count;
   }
+  // A short skip reads through the stream's buffer; a seek would drop the buffer each time.
   void skip(std::size_t count) {
     if (count > remaining_) failStreamRead();
-    in_.seekg(static_cast<std::streamoff>(count), std::ios::cur);
-    if (!in_) failStreamRead();
+    if (count <= kShortSkip) {
+      in_.ignore(static_cast<std::streamsize>(count));
+      if (static_cast<std::size_t>(in_.gcount()) != count) failStreamRead();
+    } else {
+      in_.seekg(static_cast<std::streamoff>(count), std::ios::cur);
+      if (!in_) failStreamRead();
+    }
     remaining_ -= count;
   }
 
  private:
+  static constexpr std::size_t kShortSkip = 64 * 1024;
   std::istream& in_;
   std::size_t remaining_;
 };

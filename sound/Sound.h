@@ -18,7 +18,7 @@ struct Sound {
 };
 
 // A loaded sound, shared by the library and the voices made from it; it never changes once read.
-// Null stands for a sound whose samples were not kept because the library passed its sample limit.
+// Null stands for the sounds past the library's limit, which are not held (LibraryLimits.h).
 using SharedSound = std::shared_ptr<const Sound>;
 
 }  // namespace snd

@@ -5,15 +5,15 @@
 
 namespace snd {
 
-SoundLibrary::SoundLibrary(std::size_t sampleByteLimit)
-    : sampleByteLimit_(sampleByteLimit), sounds_{std::make_shared<const Sound>(storedTickSound())} {}
+SoundLibrary::SoundLibrary(std::size_t byteLimit)
+    : byteLimit_(byteLimit), sounds_{std::make_shared<const Sound>(storedTickSound())} {}
 
 void SoundLibrary::loadFromFile(const std::string& fileName) {
-  sounds_ = readSoundLibraryFile(fileName, sounds_, sampleByteLimit_);
+  sounds_ = readSoundLibraryFile(fileName, sounds_, byteLimit_);
 }
 
 void SoundLibrary::loadFromBytes(std::span<const std::uint8_t> bytes) {
-  sounds_ = readSoundLibrary(bytes, sounds_, sampleByteLimit_);
+  sounds_ = readSoundLibrary(bytes, sounds_, byteLimit_);
 }
 
 }  // namespace snd

@@ -15,7 +15,7 @@ namespace snd {
 
 class SoundLibrary {
  public:
-  explicit SoundLibrary(std::size_t sampleByteLimit = kLibrarySampleByteLimit);
+  explicit SoundLibrary(std::size_t byteLimit = kLibraryByteLimit);
 
   void loadFromFile(const std::string& fileName);
   void loadFromBytes(std::span<const std::uint8_t> bytes);
@@ -23,7 +23,7 @@ class SoundLibrary {
   const std::vector<SharedSound>& sounds() const { return sounds_; }
 
  private:
-  std::size_t sampleByteLimit_;
+  std::size_t byteLimit_;
   std::vector<SharedSound> sounds_;
 };
 

@@ -66,8 +66,8 @@ bool sameEntry(const Sound& a, const Sound& b) {
 template <typename Reader>
 class LibraryReading {
  public:
-  LibraryReading(Reader& in, std::span<const SharedSound> previous, std::size_t sampleByteLimit)
-      : in_(in), previous_(previous), limit_(sampleByteLimit) {}
+  LibraryReading(Reader& in, std::span<const SharedSound> previous, std::size_t byteLimit)
+      : in_(in), previous_(previous), limit_(byteLimit) {}
 
   std::vector<SharedSound> read() {
     readSignature(in_);
@@ -76,19 +76,28 @@ class LibraryReading {
     // No room is reserved from the count: it may claim far more sounds than the bytes hold,
     // and every entry is read (and its size checked) before it is stored.
     std::vector<SharedSound> sounds;
-    for (std::int32_t i = 0; i < count; ++i) sounds.push_back(readSound(sounds.size()));
+    bool cut = false;
+    for (std::int32_t i = 0; i < count; ++i) {
+      SharedSound sound = readSound(sounds.size());
+      if (!cut) sounds.push_back(sound);
+      cut = cut || !sound;
+    }
     return sounds;
   }
 
  private:
   SharedSound readSound(std::size_t place) {
-    Sound sound = readEntryHeader(in_);
-    const std::int32_t signedLength = readI32(in_);
+    // The header in one read, so that a library of many small sounds takes one call per sound.
+    std::array<std::uint8_t, layout::kEntryHeaderSize> header;
+    in_.read(header.data(), header.size());
+    SpanByteReader fields(header);
+    Sound sound = readEntryHeader(fields);
+    const std::int32_t signedLength = readI32(fields);
     if (signedLength <= 0) fail(errors::kNoSampleData);
     const auto length = static_cast<std::size_t>(signedLength);
     // Checked against what is left before the samples are given any room.
     if (length > in_.remaining()) failStreamRead();
-    held_ += length;
+    held_ += length + kSoundOverhead;
     if (held_ > limit_) {
       in_.skip(length);
       return nullptr;
@@ -131,13 +140,13 @@ class LibraryReading {
 }  // namespace
 
 std::vector<SharedSound> readSoundLibrary(std::span<const std::uint8_t> bytes, std::span<const SharedSound> previous,
-                                          std::size_t sampleByteLimit) {
+                                          std::size_t byteLimit) {
   SpanByteReader in(bytes);
-  return LibraryReading(in, previous, sampleByteLimit).read();
+  return LibraryReading(in, previous, byteLimit).read();
 }
 
 std::vector<SharedSound> readSoundLibraryFile(const std::string& fileName, std::span<const SharedSound> previous,
-                                              std::size_t sampleByteLimit) {
+                                              std::size_t byteLimit) {
   const auto cannotOpen = [&] { return std::runtime_error(std::string(errors::kCannotOpenFile) + fileName); };
   std::error_code ec;
   // Only a regular file (or a link to one) is a library: a folder opens as a stream on Linux, and
@@ -150,7 +159,7 @@ std::vector<SharedSound> readSoundLibraryFile(const std::string& fileName, std::
   if (size < 0 || !file) throw cannotOpen();
   // Read straight from the file, so its bytes are never held twice.
   StreamByteReader in(file, static_cast<std::size_t>(size));
-  return LibraryReading(in, previous, sampleByteLimit).read();
+  return LibraryReading(in, previous, byteLimit).read();
 }
 
 }  // namespace snd

@@ -4,8 +4,9 @@
 //
 // `previous` is the library read before: a sound whose entry and samples are unchanged at the
 // same place is taken over from it instead of being held a second time, so reloading the same
-// file holds no new samples. Once the sounds' samples together pass `sampleByteLimit`, the
-// remaining sounds are checked against the file's size and skipped, and their places hold null.
+// file holds no new samples. Once the sounds, each counted with its samples and kSoundOverhead,
+// together pass `byteLimit`, one null place stands for the rest, which are still read through
+// for the errors of the file but not held (LibraryLimits.h).
 #include <cstdint>
 #include <span>
 #include <string>
@@ -19,11 +20,11 @@ namespace snd {
 // Parses a whole library held in memory. Bytes after the last sound are ignored.
 std::vector<SharedSound> readSoundLibrary(std::span<const std::uint8_t> bytes,
                                           std::span<const SharedSound> previous = {},
-                                          std::size_t sampleByteLimit = kLibrarySampleByteLimit);
+                                          std::size_t byteLimit = kLibraryByteLimit);
 
 // Reads the file once, straight into the sounds; a file that cannot be opened gives
 // "Cannot open file <fileName>".
 std::vector<SharedSound> readSoundLibraryFile(const std::string& fileName, std::span<const SharedSound> previous = {},
-                                              std::size_t sampleByteLimit = kLibrarySampleByteLimit);
+                                              std::size_t byteLimit = kLibraryByteLimit);
 
 }  // namespace snd

@@ -9,6 +9,11 @@
 
 namespace snd {
 
+// What the library's bound counts for each sound besides its samples must cover what the sound
+// costs: its block with the shared count and the allocator's header, the allocator's rounding
+// of a tiny sample block, up to three places while the list grows, and its voice.
+static_assert(sizeof(Sound) + 32 + 31 + 3 * sizeof(SharedSound) + sizeof(Voice) <= kSoundOverhead);
+
 VoicePlayer::VoicePlayer(AudioLock& lock) : lock_(lock) {
   const SharedSound tick = std::make_shared<const Sound>(storedTickSound());
   replaceVoices(std::span(&tick, 1));

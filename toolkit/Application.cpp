@@ -59,12 +59,17 @@ void Application::click(Form& form, Point p) {
   dispatch(target->onClick);
 }
 
-void Application::keyDown(Form& form, int key) {
+void Application::keyDown(Form& form, int key, keys::Modifiers held) {
   if (!form.shown() || !takesInput(form)) return;
   if (form.onKeyDown) return dispatch([&form, key] { form.onKeyDown(key); });
   EditField* field = form.focus();
-  if (!field || !field->isShown() || !field->isEnabledInTree()) return;
-  dispatch([field, key] { field->keyDown(key); });
+  if (field && field->isShown() && field->isEnabledInTree() && EditField::takes(key, held))
+    return dispatch([field, key] { field->keyDown(key); });
+  if (form.onCommandKey) dispatch([&form, key, held] { form.onCommandKey(key, held); });
+}
+
+void Application::pointerMoved(Form& form) {
+  if (form.onPointerMoved) dispatch(form.onPointerMoved);
 }
 
 void Application::typeText(Form& form, const std::string& chars) {

@@ -65,8 +65,12 @@ class Application {
 
   // Input, in window coordinates.
   void click(Form& form, Point p);
-  void keyDown(Form& form, int key);
+  // A key goes to the window's own key handler when it has one; else to the field with the
+  // focus when the field takes it; else to the window's command keys.
+  void keyDown(Form& form, int key, keys::Modifiers held = {});
   void typeText(Form& form, const std::string& chars);
+  // The pointer moved over `form` (to another place) or pressed a button there.
+  void pointerMoved(Form& form);
   // A close request from the desktop; refused while a modal window is up over `form`.
   void requestClose(Form& form);
 

@@ -121,7 +121,11 @@ Control* Control::controlAt(Point p) {
   return this;
 }
 
-void Control::invalidate() { invalidateArea(windowRect()); }
+void Control::invalidate() {
+  invalidateArea(windowRect());
+  // The ring lies partly outside its control, so what moves, shows or hides it marks all of it.
+  if (form_ && form_->focusRingWithin(*this)) form_->invalidateFocusRing();
+}
 
 void Control::invalidateArea(const Rect& windowArea) {
   if (!form_) return;

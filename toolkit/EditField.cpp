@@ -51,6 +51,11 @@ void EditField::keyDown(int key) {
   invalidate();
 }
 
+bool EditField::takes(int key, keys::Modifiers held) {
+  if (held.alt || (held.ctrl && key >= 'A' && key <= 'Z')) return false;
+  return key != keys::Escape && key != keys::Tab && key != keys::Up && key != keys::Down;
+}
+
 void EditField::typeText(std::string_view chars) {
   const std::string kept = withoutControlCharacters(chars);
   if (kept.empty()) return;

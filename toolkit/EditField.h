@@ -10,6 +10,7 @@
 #include "toolkit/Color.h"
 #include "toolkit/Control.h"
 #include "toolkit/Font.h"
+#include "toolkit/Keys.h"
 
 namespace tk {
 
@@ -26,6 +27,10 @@ class EditField : public Control {
   std::string keyDownHandler;
 
   void keyDown(int key);
+  // Whether a field with the focus takes a key: every key but those that leave it (Escape, Tab,
+  // Up and Down), the window's commands (Ctrl with a letter) and every key held with Alt, so
+  // that Alt+Enter does not count as Enter.
+  static bool takes(int key, keys::Modifiers held);
   // Inserts the characters at the caret and moves the caret past them.
   void typeText(std::string_view chars);
 
@@ -43,9 +48,9 @@ class EditField : public Control {
   Color color() const { return color_; }
   void setColor(Color c);
   bool opaque() const override { return true; }
-  void accept(ControlVisitor& v) const override { v.visit(*this); }
   // A disabled field is drawn greyed, without its caret.
   bool showsEnabledState() const override { return true; }
+  void accept(ControlVisitor& v) const override { v.visit(*this); }
 
  protected:
   void onResized() override { keepCaretInView(); }

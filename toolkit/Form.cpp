@@ -4,6 +4,7 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/EditField.h"
+#include "toolkit/FocusRing.h"
 #include "toolkit/Picture.h"
 
 namespace tk {
@@ -66,6 +67,23 @@ void Form::setFocus(EditField* field) {
   if (focus_) focus_->invalidate();
   focus_ = field;
   if (focus_) focus_->invalidate();
+}
+
+void Form::setFocusRing(const Control* c) {
+  if (c == ring_) return;
+  invalidateFocusRing();
+  ring_ = c;
+  invalidateFocusRing();
+}
+
+bool Form::focusRingWithin(const Control& c) const {
+  for (const Control* r = ring_; r; r = r->parent())
+    if (r == &c) return true;
+  return false;
+}
+
+void Form::invalidateFocusRing() {
+  if (ring_) invalidate(focusring::area(ring_->windowRect()));
 }
 
 void Form::controlHidden(Control& c) {

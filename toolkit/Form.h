@@ -9,6 +9,7 @@
 #include "toolkit/Control.h"
 #include "toolkit/Cursor.h"
 #include "toolkit/Geometry.h"
+#include "toolkit/Keys.h"
 #include "toolkit/TextMetrics.h"
 #include "toolkit/Timer.h"
 
@@ -33,6 +34,10 @@ class Form : public Control {
   std::string createHandler, activateHandler, resizeHandler, closeHandler;
   // Keys for the window itself; when set, they go here and not to the field with the focus.
   std::function<void(int key)> onKeyDown;
+  // The keys that the field with the focus does not take, or all of them when no field has it.
+  std::function<void(int key, keys::Modifiers held)> onCommandKey;
+  // The pointer moved over the window or pressed a button there.
+  std::function<void()> onPointerMoved;
 
   // The window's size is its client size: the windows have no border.
   void resize(int width, int height);
@@ -57,6 +62,14 @@ class Form : public Control {
 
   EditField* focus() const { return focus_; }
   void setFocus(EditField* field);
+
+  // The control the keyboard focus ring is drawn around, or null while no ring shows.
+  const Control* focusRing() const { return ring_; }
+  void setFocusRing(const Control* c);
+  // Whether the ring's control is `c` or lies inside it.
+  bool focusRingWithin(const Control& c) const;
+  // Marks the ring's area for redrawing.
+  void invalidateFocusRing();
 
   // The window's cursor; when it is not the default it shows over the whole window.
   Cursor windowCursor() const { return windowCursor_; }
@@ -105,6 +118,7 @@ class Form : public Control {
   Cursor windowCursor_ = Cursor::Default;
   std::vector<std::unique_ptr<Timer>> timers_;
   EditField* focus_ = nullptr;
+  const Control* ring_ = nullptr;
   std::vector<Rect> dirty_;
   std::vector<FrameChange> frames_;
   FrameChange* advancing_ = nullptr;  // the frame change of the picture being advanced, while it is

@@ -17,8 +17,6 @@ void subtractRect(const Rect& r, const Rect& hole, std::vector<Rect>& out) {
   if (cut.right() < r.right()) out.push_back({cut.right(), cut.y, r.right() - cut.right(), cut.h});
 }
 
-namespace {
-
 void cutAway(std::vector<Rect>& parts, const Rect& hole) {
   if (hole.empty() || !meets(parts, hole)) return;
   std::vector<Rect> left;
@@ -26,6 +24,8 @@ void cutAway(std::vector<Rect>& parts, const Rect& hole) {
   for (const Rect& p : parts) subtractRect(p, hole, left);
   parts.swap(left);
 }
+
+namespace {
 
 // Every opaque sibling painted after `c`, and their cover of `parts`.
 void cutAwaySiblingsAbove(const Control& c, std::vector<Rect>& parts) {

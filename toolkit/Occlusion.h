@@ -12,6 +12,8 @@ class Control;
 
 // Appends to `out` the parts of `r` that `hole` leaves: at most four rectangles.
 void subtractRect(const Rect& r, const Rect& hole, std::vector<Rect>& out);
+// Takes `hole` out of `parts`, which stay disjoint when they were.
+void cutAway(std::vector<Rect>& parts, const Rect& hole);
 
 // The parts of `area` (window coordinates) where `c` can be seen. Empty while `c` is not shown.
 // An opaque control counts as covering only its inside, one pixel in from its edges: a resized

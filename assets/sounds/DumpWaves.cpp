@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(argv[2]);
     for (std::size_t i = 0; i < sounds.size(); ++i) {
       const std::string number = (i < 10 ? "0" : "") + std::to_string(i);
-      if (!sounds[i]) throw std::runtime_error("sound " + number + " passes the library's sample limit");
+      if (!sounds[i]) throw std::runtime_error("sound " + number + " passes the library's limit");
       writeWave(std::filesystem::path(argv[2]) / (number + "_" + sounds[i]->name + ".wav"), *sounds[i]);
     }
   } catch (const std::exception& e) {

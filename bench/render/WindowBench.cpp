@@ -1,5 +1,5 @@
-// The cost of building the main window with the game's own pictures and fonts, of drawing a
-// whole frame of it with the painter at several screen sizes, and of a click's redraw.
+// The cost of building the main window with the game's own pictures and fonts, and of drawing a
+// whole frame of it with the painter at several screen sizes.
 #include <benchmark/benchmark.h>
 
 #include "platform/fontconfig/FontconfigFiles.h"
@@ -9,7 +9,6 @@
 #include "render/Painter.h"
 #include "render/ScaledPictures.h"
 #include "render/ScaledText.h"
-#include "tests/render/ScaledProgram.h"
 #include "tests/support/ProgramHarness.h"
 
 namespace {
@@ -40,6 +39,7 @@ void mainWindowCreation(benchmark::State& state, bool ready) {
     h.reset();
     fonts.reset();
     glyphs.reset();
+    glyphs.reset();
     state.ResumeTiming();
   }
 }
@@ -57,12 +57,35 @@ void BM_DecodeAllPictures(benchmark::State& state) {
 BENCHMARK(BM_DecodeAllPictures)->Unit(benchmark::kMillisecond);
 
 // The program at the title screen of a W x H screen, its pictures resized beforehand as the
-// program does while the splash shows, and a bitmap to paint it on.
-struct ScaledWindow : testing_support::ScaledProgram {
-  ScaledWindow(int width, int height) : ScaledProgram(width, height, 1), screen(width, height) {}
-  void drawWhole() { painter->paint(h.main(), screen.view(), screen.view().bounds()); }
+// program does while the splash shows, and the window's pixels to draw on.
+struct ScaledWindow {
+  ScaledWindow(int width, int height)
+      : scale(render::ScreenScale::forScreen(width, height)),
+        glyphs(plat::fontFilesFor),
+        fonts(glyphs, scale),
+        scaled(scale),
+        painter(fonts, scaled),
+        h(1, scale.logicalSize({width, height}).x, scale.logicalSize({width, height}).y),
+        screen(width, height) {
+    scaled.prepare([&](std::string_view s) { return pictures(s); }, render::windowPictureUses());
+    h.program = std::make_unique<app::Program>(app::ProgramServices{
+        h.clock, h.errors, h.sound, h.random, [&](std::string_view s) { return pictures(s); }, h.dir});
+    h.application().screenSize = scale.logicalSize({width, height});
+    h.application().setTextMetrics(fonts);
+    h.startToTitle();
+  }
+  void drawWhole() { painter.paint(h.main(), screen.view(), {0, 0, screen.view().width, screen.view().height}); }
+  std::vector<tk::Rect> drawChanges() { return damage.redraw(painter, h.main(), screen.view(), false); }
 
+  render::ScreenScale scale;
+  render::FreeTypeGlyphs glyphs;
+  render::ScaledText fonts;
+  render::EmbeddedPictures pictures;
+  render::ScaledPictures scaled;
+  render::Painter painter;
+  ProgramHarness h;
   render::Bitmap screen;
+  render::Damage damage;
 };
 
 // A whole frame of the main window drawn at the scale of a W x H screen.
@@ -97,8 +120,6 @@ BENCHMARK_CAPTURE(BM_FullFrameBoard, 3840x2160, 3840, 2160)->Unit(benchmark::kMi
 // Between clicks (not timed) the turn is resolved, and a new game starts when no pair lies apart.
 void BM_PairCompletingClick(benchmark::State& state, int width, int height) {
   ScaledWindow w(width, height);
-  render::Damage damage;
-  auto drawChanges = [&] { return damage.redraw(*w.painter, w.h.main(), w.screen.view(), false); };
   std::int64_t pixels = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -111,14 +132,14 @@ void BM_PairCompletingClick(benchmark::State& state, int width, int height) {
       pair = w.h.setApart();
     }
     w.h.clickCard(pair[0]);
-    drawChanges();
+    w.drawChanges();
     state.ResumeTiming();
     w.h.clickCard(pair[1]);
-    const std::vector<tk::Rect> rects = drawChanges();
+    const std::vector<tk::Rect> rects = w.drawChanges();
     state.PauseTiming();
     for (const tk::Rect& r : rects) pixels += std::int64_t{r.w} * r.h;
     w.h.advance(2000);
-    drawChanges();
+    w.drawChanges();
     state.ResumeTiming();
   }
   state.counters["pixels_sent"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);

@@ -108,3 +108,31 @@ pixel() {
 menu_x=12 menu_y=85 board_x=12 board_y=128
 click_menu() { xdotool mousemove $((menu_x + $1)) $((menu_y + $2)) click 1; }
 click_board() { xdotool mousemove $((board_x + $1)) $((board_y + $2)) click 1; }
+
+# --- Other screens. ---
+# screen_scale WIDTH HEIGHT: the game's scale factor f = min(W / 1024, H / 768) as the fraction
+# num / den (1 where it lies in [1, 1.25)), the design size LW x LH it lays out for, and where
+# the board and the menu bar lie in it (design pixels).
+screen_scale() {
+  W=$1 H=$2
+  if (( W * 768 <= H * 1024 )); then num=$W den=1024; else num=$H den=768; fi
+  (( num >= den && num * 4 < den * 5 )) && num=1 den=1
+  LW=$(( W * den / num )) LH=$(( H * den / num ))
+  board_x=$(( LW / 2 - 500 )) board_y=$(( LH / 2 - 276 + 20 ))
+  menu_x=$board_x menu_y=$(( board_y - 43 ))
+}
+device() { echo $(( ($1 * num + den - 1) / den )); }  # a design edge (>= 0) on the device
+# click_at X Y: a click at the device pixel of a design point.
+click_at() { xdotool mousemove "$(device "$1")" "$(device "$2")" click 1; }
+# Whether the screen shows a picture file resized to the device size of a design rectangle: at
+# most 3 % of its pixels differ by more than a filter's rounding.
+shows_scaled() {
+  local picture=$1 x=$2 y=$3 w=$4 h=$5 dx dy dw dh differing
+  dx=$(device "$x") dy=$(device "$y") dw=$(( $(device $((x + w))) - $(device "$x") )) dh=$(( $(device $((y + h))) - $(device "$y") ))
+  # The game resizes a picture it shows larger than itself from its twice-size drawing.
+  (( $(device "$w") > w )) && [ -f "${picture%.bmp}@2x.bmp" ] && picture=${picture%.bmp}@2x.bmp
+  convert "$picture" -filter Triangle -resize "$(device "$w")x$(device "$h")!" -crop "${dw}x${dh}+0+0" +repage "$work/want.png"
+  import -display "$DISPLAY" -window root -crop "${dw}x${dh}+${dx}+${dy}" +repage "$work/seen.png"
+  differing=$(compare -metric AE -fuzz 12% "$work/seen.png" "$work/want.png" null: 2>&1 || true)
+  [[ "$differing" =~ ^[0-9]+$ ]] && (( differing * 100 <= dw * dh * 3 ))
+}

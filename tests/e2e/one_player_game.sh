@@ -1,6 +1,8 @@
 # A One Player game of 7 cards per set played to its end through the real window by a player
 # who reads only the screen: each card turned is cropped, and cards are grouped by comparing
 # the crops. Source after lib.sh; set `card_table` to the card table file the build writes first.
+# The places here are those of a 1024 x 768 screen; a test on another one redefines the functions
+# that use them.
 
 # --- The board: where every slot lies (from the card table) and how the cards stack. ---
 source "$card_table"
@@ -50,13 +52,19 @@ stable_face() {  # two crops a moment apart agree
   crop_face "$1" "$work/a.png"; sleep 0.2; crop_face "$1" "$work/b.png"; same "$work/a.png" "$work/b.png"
 }
 
+# Turns card $1 over: a click where it shows. A test that plays otherwise defines its own.
+pick_card() {
+  local at
+  at=$(visible_point "$1")
+  [ -n "$at" ] || fail "card $1 shows nowhere"
+  click_board $at
+}
+
 groups=0
 # Turns card $1 over, then names its group by the picture it shows.
 turn_card() {
-  local p=$1 at g
-  at=$(visible_point "$p")
-  [ -n "$at" ] || fail "card $p shows nowhere"
-  click_board $at
+  local p=$1 g
+  pick_card "$p"
   bring_to_front "$p"
   wait_for "card $p face up" 30 turned_frame "$p"
   wait_for "card $p drawn" 30 stable_face "$p"

@@ -68,7 +68,7 @@ TEST_F(Play, PlayerPlayerTurnsPassAndEachResultHasItsText) {
     const char* scores[2];
     const char* text;
   } cases[] = {{{-1, 1, -2, 2, 3, 4}, {"3", "1"}, "Winner: Player One!"},
-               {{1, -2, 2, 3, 4}, {"1", "3"}, "Winner: Player!"},
+               {{1, -2, 2, 3, 4}, {"1", "3"}, "Winner: Player Two!"},  // names the winner as a win of Player One does
                {{1, 2, -3, 3, 4}, {"2", "2"}, "No Winner!"}};
   for (const Case& c : cases) {
     if (h.ui().Imagemenu->visible()) h.clickControl(*h.ui().Imagemenu);
@@ -146,7 +146,7 @@ TEST_F(Play, APairCompletingClickRedrawsOnlyTheCardItTurns) {
   EXPECT_EQ(redrawn, card);
 }
 
-TEST_F(Play, SlotsAboveTheSetSizeCarryOverFromAnUnfinishedTurn) {
+TEST_F(Play, ANewGameTakesClicksOnEveryCardWhileSlotsAboveTheSetSizeCarryOver) {
   h.startGame(OnePlayer, 7);
   const std::vector<int> left = {h.positionsOf(1)[0], h.positionsOf(1)[1], h.positionsOf(2)[0], h.positionsOf(2)[1],
                                  h.positionsOf(3)[0]};
@@ -157,16 +157,15 @@ TEST_F(Play, SlotsAboveTheSetSizeCarryOverFromAnUnfinishedTurn) {
   EXPECT_EQ(s.TurnPicks[1], 0);
   EXPECT_EQ(s.TurnPicks[2], 0);
   for (int k = 3; k <= 5; ++k) EXPECT_EQ(s.TurnPicks[k], left[k - 1]) << "slot " << k;
-  // The cards turned back then stay unclickable until this game's first resolution.
-  for (int p : left) EXPECT_FALSE(h.ui().cardImage[p]->enabled());
-  std::vector<int> pair;
-  for (int v = 1; v <= 14 && pair.empty(); ++v) {
-    auto ps = h.positionsOf(v);
-    if (std::none_of(ps.begin(), ps.end(), [&](int p) { return std::count(left.begin(), left.end(), p); })) pair = ps;
-  }
-  playTurn(pair);
+  // The cards turned in the turn that was left take the first click of the new game.
+  for (int p : left) EXPECT_TRUE(h.ui().cardImage[p]->enabled()) << p;
+  h.clickCard(left[0]);
+  EXPECT_EQ(s.TurnPicks[1], left[0]);
+  EXPECT_TRUE(faceShown(left[0]));
+  const std::vector<int> rest = h.positionsOf(s.CardValue[left[0]]);
+  h.clickCard(rest[0] == left[0] ? rest[1] : rest[0]);
+  h.advance(2000);
   EXPECT_EQ(s.SetsFound, 1) << "the turn completes at slot 2 whatever slots 3..7 hold";
-  for (int p : left) EXPECT_TRUE(h.ui().cardImage[p]->enabled());
   EXPECT_EQ(s.TurnPicks[3], left[2]);
 }
 

@@ -122,20 +122,24 @@ TEST_F(HighScoreFileRead, AnyLineEndAndAByteOrderMarkAreTaken) {
   }
 }
 
-// A line is read up to the line bound: a longer text is cut, and the lines after it are read
-// all the same. A save cuts the same way, so what it writes reads back as it was written.
-TEST_F(HighScoreFileRead, ALineBeyondTheBoundIsCutAndTheNextLinesStillRead) {
-  const std::string longText(3 * highscore::lineLimit, 'x');
-  writeFile(qwe(), fileOf("2\r\n0\r\n", "\r\n", {"a", longText, "c", "d", "e", "f", "g", "h", "i"}));
-  auto stored = file().load();
-  ASSERT_TRUE(stored);
-  EXPECT_EQ(stored->lines[1], std::string(highscore::lineLimit, 'x'));
-  EXPECT_EQ(stored->lines[8], "i");
+// A text line past the line bound would lose its end, and one past the read bound the lines
+// below it too: such a file holds no list, so that a save keeps it aside whole. A save cuts a
+// longer text to the bound, so what it writes reads back as it was written.
+TEST_F(HighScoreFileRead, ALineBeyondTheBoundMakesTheFileHoldNoList) {
+  for (std::size_t length : {highscore::lineLimit, highscore::lineLimit + 1, std::size_t{200} * 1024}) {
+    writeFile(qwe(), fileOf("2\r\n0\r\n", "\r\n", {"a", std::string(length, 'x'), "c", "d", "e", "f", "g", "h", "i"}));
+    const auto stored = file().load();
+    EXPECT_EQ(stored.has_value(), length <= highscore::lineLimit) << length;
+    if (stored) {
+      EXPECT_EQ(stored->lines[8], "i");
+    }
+  }
 
-  stored->lines[1] = longText;
-  file().save(*stored);
+  highscore::StoredList list = testing_support::listOf(2, "x");
+  list.lines[1] = std::string(3 * highscore::lineLimit, 'x');
+  file().save(list, {});
   const std::string bytes = readFile(qwe());
-  EXPECT_NE(bytes.find("\r\n" + std::string(highscore::lineLimit, 'x') + "\r\nc\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("\r\n" + std::string(highscore::lineLimit, 'x') + "\r\nx 3\r\n"), std::string::npos);
   EXPECT_EQ(file().load()->lines[1], std::string(highscore::lineLimit, 'x'));
 }
 

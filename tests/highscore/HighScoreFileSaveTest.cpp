@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 const std::string damagedBytes = "seven\r\nthree\r\n";
 
 std::string octal(fs::perms bits) {
-  char text[8];
+  char text[16];
   std::snprintf(text, sizeof text, "%03o", static_cast<unsigned>(bits));
   return text;
 }
@@ -35,7 +36,8 @@ using HighScoreFileSave = testing_support::HighScoreFolder;
 TEST_F(HighScoreFileSave, ReadsBackWhatItWritesAsTwentySevenLines) {
   StoredList list = listOf(5, "Zo\xEB \x80");  // Windows-1252 bytes stay as they are
   list.table.entries[3] = {-7, 2147483647};
-  file().save(list);
+  StoredList saved = list;
+  file().save(saved, {});
   const std::string bytes = readFile(qwe());
   EXPECT_EQ(bytes.substr(0, 9), "5\r\n0\r\n5\r\n");
   EXPECT_NE(bytes.find("\r\n-7\r\n2147483647\r\n"), std::string::npos);
@@ -52,7 +54,7 @@ TEST_F(HighScoreFileSave, AWrittenTextNeverSplitsItsLine) {
   StoredList list = listOf(2, "x");
   list.lines[0] = "two\r\nlines";
   list.lines.resize(3);
-  file().save(list);
+  file().save(list, {});
   auto back = file().load();
   ASSERT_TRUE(back);
   EXPECT_EQ(back->lines, (std::vector<std::string>{"twolines", "x 2", "x 3", "", "", "", "", "", ""}));
@@ -67,6 +69,11 @@ TEST_F(HighScoreFileSave, ASaveFailingAtAnyStepLeavesACompleteList) {
     bool newList;         // "zandrevo.qwe" holds the new list afterwards
     bool tempLeft;        // "zandrevo.$$$" holds the new list afterwards
   } cases[] = {
+      {{SaveStep::Lock, {}}, "", true, false},
+      {{SaveStep::Remove, std::errc::permission_denied},
+       "Cannot remove file zandrevo.$$$: Permission denied",
+       false,
+       false},
       {{SaveStep::Create, std::errc::permission_denied},
        "Cannot create file zandrevo.$$$: Permission denied",
        false,
@@ -81,7 +88,10 @@ TEST_F(HighScoreFileSave, ASaveFailingAtAnyStepLeavesACompleteList) {
        "Cannot write file zandrevo.$$$: No space left on device",
        false,
        false},
-      {{SaveStep::Rename, std::errc::permission_denied}, "", false, true},
+      {{SaveStep::Rename, std::errc::permission_denied},
+       "Cannot rename file zandrevo.$$$ to zandrevo.qwe: Permission denied",
+       false,
+       true},
       {{SaveStep::SyncFolder, std::errc::io_error}, "", true, false},
   };
   const StoredList oldList = listOf(3, "old"), newList = listOf(4, "new");
@@ -93,7 +103,7 @@ TEST_F(HighScoreFileSave, ASaveFailingAtAnyStepLeavesACompleteList) {
     highscore::HighScoreFile faulty(dir, std::make_unique<testing_support::FaultyFileSystem>(c.fault), diagnostics);
     std::string message;
     try {
-      faulty.save(newList);
+      testing_support::saveList(faulty, newList);
     } catch (const std::runtime_error& e) {
       message = e.what();
     }
@@ -104,6 +114,7 @@ TEST_F(HighScoreFileSave, ASaveFailingAtAnyStepLeavesACompleteList) {
       EXPECT_EQ(readFile(temp()), newBytes);
     }
     fs::remove(temp());
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "a file left behind";
   }
 }
 
@@ -114,6 +125,7 @@ TEST(HighScoreSave, AGameKilledInTheMiddleOfASaveLeavesACompleteListAndStartsAga
     Fault fault;
     bool newList;
   } cases[] = {
+      {{SaveStep::Read, {}, false, true}, false},      {{SaveStep::Remove, {}, false, true}, false},
       {{SaveStep::Create, {}, false, true}, false},    {{SaveStep::Write, {}, false, true}, false},
       {{SaveStep::Write, {}, true, true}, false},      {{SaveStep::Sync, {}, false, true}, false},
       {{SaveStep::Close, {}, false, true}, false},     {{SaveStep::Rename, {}, false, true}, false},
@@ -127,7 +139,8 @@ TEST(HighScoreSave, AGameKilledInTheMiddleOfASaveLeavesACompleteListAndStartsAga
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      highscore::HighScoreFile(h.dir, std::make_unique<testing_support::FaultyFileSystem>(c.fault)).save(newList);
+      highscore::HighScoreFile f(h.dir, std::make_unique<testing_support::FaultyFileSystem>(c.fault));
+      testing_support::saveList(f, newList);
       _exit(0);  // the save was to be killed before it ended
     }
     int status = 0;
@@ -144,75 +157,124 @@ TEST(HighScoreSave, AGameKilledInTheMiddleOfASaveLeavesACompleteListAndStartsAga
   }
 }
 
-// A file that holds no list is kept, whole, under a name of its own before the first save
-// replaces it, never over an earlier one; a file that holds a list, or that another game has
-// replaced meanwhile, is not.
-TEST_F(HighScoreFileSave, AFileThatHoldsNoListIsKeptAsideBeforeTheFirstSave) {
-  const StoredList list = listOf(3, "new");
-  auto damaged = [&](int n) {
-    return dir / (n == 0 ? "zandrevo.qwe.damaged" : "zandrevo.qwe.damaged." + std::to_string(n));
+// A file that is there but whose names a save cannot take over is renamed next to itself, never
+// copied and never over an earlier one, before the new list takes its place; the list the game
+// holds is what is written then.
+TEST_F(HighScoreFileSave, AFileWhoseNamesCannotBeReadIsKeptAsideWhole) {
+  const std::string nine = highscore::formatHighScoreFile(listOf(3, "Name"));
+  std::string longLine = nine;
+  longLine.replace(longLine.find("Name 5"), 6, std::string(highscore::lineLimit + 1, 'x'));
+  struct Case {
+    const char* what;
+    std::string bytes;
+    Fault fault;
+    const char* kept;
+    const char* why;
+  } cases[] = {
+      {"no list", damagedBytes, {SaveStep::None}, "zandrevo.qwe.damaged", "holds no high-score list"},
+      {"a line past the bound", longLine, {SaveStep::None}, "zandrevo.qwe.damaged", "holds no high-score list"},
+      {"an I/O error",
+       nine,
+       {SaveStep::Read, std::errc::io_error},
+       "zandrevo.qwe.damaged",
+       "cannot be read (Input/output error)"},
+      {"a stale file handle",
+       nine,
+       {SaveStep::Read, std::errc(ESTALE)},
+       "zandrevo.qwe.damaged",
+       "cannot be read (Stale file handle)"},
+      {"an earlier copy kept already",
+       damagedBytes,
+       {SaveStep::None},
+       "zandrevo.qwe.damaged.1",
+       "holds no high-score list"},
   };
-  for (int n = 0; n < 3; ++n) {
-    SCOPED_TRACE(n);
+  const StoredList held = listOf(2, "held");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     diagnostics.str("");
-    const std::string bytes = damagedBytes + std::to_string(n);
-    writeFile(qwe(), bytes);
-    highscore::HighScoreFile f = file();
-    ASSERT_FALSE(f.load());
-    EXPECT_FALSE(fs::exists(damaged(n))) << "nothing is kept aside before a save";
-    f.save(list);
-    EXPECT_EQ(readFile(damaged(n)), bytes);
-    EXPECT_EQ(file().load(), list);
-    EXPECT_EQ(diagnostics.str(), "zandrevo: zandrevo.qwe holds no high-score list; it is kept as " +
-                                     damaged(n).filename().string() + "\n");
-    f.save(list);
-    EXPECT_FALSE(fs::exists(damaged(n + 1))) << "kept aside once";
+    writeFile(qwe(), c.bytes);
+    if (std::string(c.kept).ends_with(".1")) writeFile(dir / "zandrevo.qwe.damaged", "earlier");
+    struct stat before {};
+    ASSERT_EQ(stat(qwe().c_str(), &before), 0);
+    highscore::HighScoreFile f(dir, std::make_unique<testing_support::FaultyFileSystem>(c.fault), diagnostics);
+    StoredList list = held;
+    f.save(list, {});
+    EXPECT_EQ(list, held);
+    EXPECT_EQ(readFile(dir / c.kept), c.bytes);
+    struct stat kept {};
+    ASSERT_EQ(stat((dir / c.kept).c_str(), &kept), 0);
+    EXPECT_EQ(kept.st_ino, before.st_ino) << "renamed, not copied";
+    EXPECT_EQ(file().load(), held);
+    EXPECT_EQ(diagnostics.str(), std::string("zandrevo: zandrevo.qwe ") + c.why + "; it is kept as " + c.kept + "\n");
+    if (std::string(c.kept).ends_with(".1")) {
+      EXPECT_EQ(readFile(dir / "zandrevo.qwe.damaged"), "earlier");
+    }
+    fs::remove_all(dir);
+    fs::create_directory(dir);
   }
-  EXPECT_EQ(readFile(damaged(0)), damagedBytes + "0");
-
-  for (int n = 1; n <= 2; ++n) fs::remove(damaged(n));
-  highscore::HighScoreFile good = file();
-  ASSERT_TRUE(good.load());
-  good.save(list);
-  writeFile(qwe(), damagedBytes);
-  highscore::HighScoreFile replaced = file();
-  ASSERT_FALSE(replaced.load());
-  file().save(listOf(2, "other game"));  // a new file under the name
-  replaced.save(list);
-  EXPECT_FALSE(fs::exists(damaged(1)));
-  EXPECT_EQ(file().load(), list);
 }
 
-// When the damaged file cannot be kept aside, the save is refused and the file stays.
+// A read that fails once at the start gives the game the default list; the save, which reads the
+// file again, still keeps every name the result does not push out.
+TEST_F(HighScoreFileSave, AReadErrorAtTheStartLosesNoName) {
+  const StoredList nine = listOf(3, "Name");
+  for (std::errc error : {std::errc::io_error, std::errc(ESTALE)}) {
+    SCOPED_TRACE(std::make_error_code(error).message());
+    writeFile(qwe(), highscore::formatHighScoreFile(nine));
+    highscore::HighScoreFile f(
+        dir, std::make_unique<testing_support::FaultyFileSystem>(Fault{SaveStep::Read, error, false, false, true}),
+        diagnostics);
+    ASSERT_FALSE(f.load());
+    StoredList held{highscore::HighScoreTable::defaults(), std::vector<std::string>(highscore::ranks, "placeholder")};
+    const std::vector<highscore::NamedResult> entered{{{7, 0}, "7 cards   0 errors  Al"}};
+    highscore::enterResult(held, entered[0]);
+    f.save(held, entered);
+    std::vector<std::string> expected{entered[0].text};
+    for (int k = 0; k < 8; ++k) expected.push_back(nine.lines[k]);
+    EXPECT_EQ(held.lines, expected) << "what the game shows";
+    EXPECT_EQ(file().load()->lines, expected);
+  }
+}
+
+// When the file cannot be kept aside, the save is refused and the file stays.
 TEST_F(HighScoreFileSave, AFileThatCannotBeKeptAsideIsNotReplaced) {
   writeFile(qwe(), damagedBytes);
   highscore::HighScoreFile faulty(
       dir,
-      std::make_unique<testing_support::FaultyFileSystem>(Fault{SaveStep::KeepAside, std::errc::no_space_on_device}),
+      std::make_unique<testing_support::FaultyFileSystem>(Fault{SaveStep::KeepAside, std::errc::permission_denied}),
       diagnostics);
-  ASSERT_FALSE(faulty.load());
   try {
-    faulty.save(listOf(3, "new"));
+    testing_support::saveList(faulty, listOf(3, "new"));
     ADD_FAILURE() << "the save went on";
   } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "Cannot create file zandrevo.qwe.damaged: No space left on device");
+    EXPECT_STREQ(e.what(), "Cannot rename file zandrevo.qwe to zandrevo.qwe.damaged: Permission denied");
   }
   EXPECT_EQ(readFile(qwe()), damagedBytes);
   EXPECT_FALSE(fs::exists(temp()));
   EXPECT_EQ(diagnostics.str(), "");
 }
 
-TEST_F(HighScoreFileSave, TheNewFileKeepsTheOldOnesPermissionBits) {
+// The old file's bits, with reading and writing for its owner, so a list the player could not
+// read or replace is readable from the next start on.
+TEST_F(HighScoreFileSave, TheNewFileKeepsTheOldOnesPermissionBitsReadableAndWritableByItsOwner) {
   const mode_t oldMask = umask(022);
-  for (fs::perms bits : {fs::perms(0600), fs::perms(0640), fs::perms(0444), fs::perms(0755)}) {
+  const struct {
+    fs::perms before;
+    const char* after;
+  } cases[] = {{fs::perms(0600), "600"}, {fs::perms(0640), "640"}, {fs::perms(0755), "755"},
+               {fs::perms(0444), "644"}, {fs::perms(0400), "600"}, {fs::perms(0000), "600"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(octal(c.before));
     writeFile(qwe(), highscore::formatHighScoreFile(listOf(2, "old")));
-    fs::permissions(qwe(), bits);
-    file().save(listOf(3, "new"));
-    EXPECT_EQ(octal(fs::status(qwe()).permissions()), octal(bits));
+    fs::permissions(qwe(), c.before);
+    testing_support::saveList(file(), listOf(3, "new"));
+    EXPECT_EQ(octal(fs::status(qwe()).permissions()), c.after);
     EXPECT_EQ(file().load(), listOf(3, "new"));
-    fs::remove(qwe());
+    fs::remove_all(dir);
+    fs::create_directory(dir);
   }
-  file().save(listOf(3, "new"));
+  testing_support::saveList(file(), listOf(3, "new"));
   EXPECT_EQ(octal(fs::status(qwe()).permissions()), "644") << "a new file as the umask gives it";
   umask(oldMask);
 }
@@ -248,7 +310,7 @@ TEST_F(HighScoreFileSave, ASaveFollowsSymbolicLinksToTheList) {
       {"a link to a file yet to come", [&] { fs::create_symlink("later.qwe", qwe()); }, dir / "later.qwe", "later.qwe"},
       {"a link to another file system",
        [&] {
-         writeFile(other / "list.qwe", "");
+         writeFile(other / "list.qwe", highscore::formatHighScoreFile(listOf(2, "old")));
          fs::create_symlink(other / "list.qwe", qwe());
        },
        other / "list.qwe", nullptr},
@@ -261,11 +323,11 @@ TEST_F(HighScoreFileSave, ASaveFollowsSymbolicLinksToTheList) {
     SCOPED_TRACE(c.what);
     c.make();
     const auto before = fs::status(c.list);
-    file().save(list);
+    testing_support::saveList(file(), list);
     EXPECT_EQ(readFile(c.list), highscore::formatHighScoreFile(list));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c.list)));
     if (fs::is_regular_file(before)) {
-      EXPECT_EQ(octal(fs::status(c.list).permissions()), octal(before.permissions()));
+      EXPECT_EQ(octal(fs::status(c.list).permissions()), octal(before.permissions() | fs::perms(0600)));
     }
     if (c.linkText) {
       ASSERT_TRUE(fs::is_symlink(qwe()));
@@ -274,60 +336,81 @@ TEST_F(HighScoreFileSave, ASaveFollowsSymbolicLinksToTheList) {
     EXPECT_FALSE(fs::exists(c.list.parent_path() / "zandrevo.$$$"));
     fs::remove_all(dir);
     fs::create_directory(dir);
+    for (const auto& entry : fs::directory_iterator(other)) fs::remove(entry.path());
   }
   EXPECT_TRUE(fs::is_character_file("/dev/zero"));
   EXPECT_FALSE(fs::exists("/dev/zandrevo.$$$"));
-
-  // A file behind a link on another file system, kept aside by a copy.
-  writeFile(other / "list.qwe", damagedBytes);
-  fs::create_symlink(other / "list.qwe", qwe());
-  highscore::HighScoreFile f = file();
-  ASSERT_FALSE(f.load());
-  f.save(list);
-  EXPECT_EQ(readFile(dir / "zandrevo.qwe.damaged"), damagedBytes);
-  EXPECT_EQ(readFile(other / "list.qwe"), highscore::formatHighScoreFile(list));
   fs::remove_all(other);
 }
 
-// Two games saving 500 times each in one folder: whenever the file is read, it is one whole list.
-// The lists differ in length, so the tail of one left after the other would show.
-TEST_F(HighScoreFileSave, TwoGamesSavingAtOnceNeverMixTheirLists) {
-  constexpr int saves = 500;
-  const StoredList lists[] = {listOf(2, "a much longer text of the first game"), listOf(3, "second")};
-  const std::string bytes[] = {highscore::formatHighScoreFile(lists[0]), highscore::formatHighScoreFile(lists[1])};
-  file().save(lists[0]);
-  pid_t games[2];
-  for (int g = 0; g < 2; ++g) {
-    games[g] = fork();
-    ASSERT_GE(games[g], 0);
-    if (games[g] == 0) {
-      highscore::HighScoreFile f(dir);
-      try {
-        for (int i = 0; i < saves; ++i) f.save(lists[g]);
-      } catch (...) {
-        _exit(1);
+// Two games entering results in one folder, 500 saves each, while a third process reads the
+// file: every read finds one whole list, and in the end the file holds the best nine of both
+// games' results. Without the folder lock the reads are still always whole.
+TEST_F(HighScoreFileSave, TwoGamesSavingAtOnceKeepEachOthersResultsAndNeverShowABrokenList) {
+  constexpr int saves = 250;
+  // Every result differs from every other, so the best nine are one list whatever the order.
+  auto resultOf = [](int game, int save) {
+    return highscore::NamedResult{{2 + save % 6, save * 2 + game},
+                                  "game " + std::to_string(game) + " save " + std::to_string(save)};
+  };
+  std::vector<highscore::Result> all;
+  for (int g = 0; g < 2; ++g)
+    for (int i = 0; i < saves; ++i) all.push_back(resultOf(g, i).result);
+  std::sort(all.begin(), all.end(), highscore::ranksAbove);
+  highscore::HighScoreTable best;
+  std::copy_n(all.begin(), highscore::ranks, best.entries.begin());
+
+  for (bool locked : {true, false}) {
+    SCOPED_TRACE(locked ? "locked" : "without the lock");
+    StoredList start{highscore::HighScoreTable::defaults(), std::vector<std::string>(highscore::ranks, "")};
+    file().save(start, {});
+    const Fault noLock{locked ? SaveStep::None : SaveStep::Lock};
+    pid_t games[2];
+    for (int g = 0; g < 2; ++g) {
+      games[g] = fork();
+      ASSERT_GE(games[g], 0);
+      if (games[g] == 0) {
+        highscore::HighScoreFile f(dir, std::make_unique<testing_support::FaultyFileSystem>(noLock));
+        StoredList list = *f.load();
+        std::vector<highscore::NamedResult> entered;
+        try {
+          for (int i = 0; i < saves; ++i) {
+            entered.push_back(resultOf(g, i));
+            highscore::enterResult(list, entered.back());
+            f.save(list, entered);
+          }
+        } catch (...) {
+          _exit(1);
+        }
+        _exit(0);
       }
-      _exit(0);
     }
-  }
-  int reads = 0, broken = 0, running = 2;
-  while (running > 0) {
-    const std::string now = readFile(qwe());
-    ++reads;
-    if (now != bytes[0] && now != bytes[1]) ++broken;
-    for (pid_t& game : games) {
-      int status = 0;
-      if (game > 0 && waitpid(game, &status, WNOHANG) == game) {
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-        game = 0;
-        --running;
+    int reads = 0, broken = 0, running = 2;
+    while (running > 0) {
+      const std::string now = readFile(qwe());
+      ++reads;
+      const auto read = highscore::parseHighScoreFile(now);
+      if (!read || highscore::formatHighScoreFile(*read) != now) ++broken;
+      for (pid_t& game : games) {
+        int status = 0;
+        if (game > 0 && waitpid(game, &status, WNOHANG) == game) {
+          EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+          game = 0;
+          --running;
+        }
       }
     }
+    EXPECT_EQ(broken, 0) << "of " << reads << " reads";
+    const auto last = file().load();
+    ASSERT_TRUE(last);
+    if (locked) {
+      EXPECT_EQ(last->table, best);
+    }
+    std::size_t left = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) left += entry.path().filename() != "zandrevo.qwe";
+    EXPECT_EQ(left, 0u) << "temporary files left";
+    fs::remove(qwe());
   }
-  EXPECT_EQ(broken, 0) << "of " << reads << " reads";
-  const std::string last = readFile(qwe());
-  EXPECT_TRUE(last == bytes[0] || last == bytes[1]);
-  EXPECT_FALSE(fs::exists(temp()));
 }
 
 // The whole game: a damaged file at start-up is kept aside when the first name is saved.

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "highscore/HighScoreFile.h"
 #include "tests/support/ProgramHarness.h"
@@ -38,13 +39,23 @@ inline highscore::StoredList listOf(int cards, const std::string& prefix) {
   return list;
 }
 
+// The rows of a list as results a game has entered.
+inline std::vector<highscore::NamedResult> entriesOf(const highscore::StoredList& list) {
+  std::vector<highscore::NamedResult> entries;
+  for (int k = 0; k < highscore::ranks; ++k) entries.push_back({list.table.entries[k], list.lines[k]});
+  return entries;
+}
+
+// Saves `list` as a game that entered all of its rows, so that it replaces a worse list.
+inline void saveList(highscore::HighScoreFile& file, highscore::StoredList list) {
+  const auto entries = entriesOf(list);
+  file.save(list, entries);
+}
+inline void saveList(highscore::HighScoreFile&& file, highscore::StoredList list) { saveList(file, std::move(list)); }
+
 // Plays a One Player game of 7 cards per set without a wrong move and enters the name.
 inline void playAndEnterName(ProgramHarness& h, const std::string& name) {
-  h.startGame(1, 7);
-  while (int v = h.clickableSet()) {
-    for (int p : h.positionsOf(v)) h.clickCard(p);
-    h.advance(2000);
-  }
+  h.playOnePlayerGame(7, 0);
   ASSERT_TRUE(h.ui().Hightext->enabled()) << "no name entry";
   h.application().typeText(h.main(), name);
   h.application().keyDown(h.main(), tk::keys::Enter);

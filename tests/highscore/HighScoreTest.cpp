@@ -46,20 +46,7 @@ class HighScores : public ::testing::Test {
     h->startToTitle();
   }
   // Plays a One Player game with `errors` wrong moves to its end.
-  void playOnePlayer(int digit, int errors) {
-    h->startGame(1, digit);
-    const int sets = h->state().CardsPerSet == 7 ? 4 : 28 / h->state().CardsPerSet;
-    for (int e = 0; e < errors; ++e) {
-      std::vector<int> cards = h->positionsOf(1);
-      cards.back() = h->positionsOf(2).front();
-      for (int p : cards) h->clickCard(p);
-      h->advance(2000);
-    }
-    for (int v = 1; v <= sets && h->state().SetsFound < sets; ++v) {
-      for (int p : h->positionsOf(v)) h->clickCard(p);
-      h->advance(2000);
-    }
-  }
+  void playOnePlayer(int digit, int errors) { h->playOnePlayerGame(digit, errors); }
   void typeName(const std::string& name) {
     h->application().typeText(h->main(), name);
     h->application().keyDown(h->main(), tk::keys::Enter);
@@ -181,10 +168,6 @@ TEST_F(HighScores, AFailedSaveKeepsTheOldFileReportsWhyAndTheGameGoesOn) {
   } cases[] = {
       {"cannot create", [](const std::filesystem::path& t) { std::filesystem::create_directory(t); },
        "Cannot create file zandrevo.$$$: Is a directory."},
-      // Never written through: the link's target could be any file, or a device.
-      {"a link under the temporary name",
-       [](const std::filesystem::path& t) { std::filesystem::create_symlink("/dev/full", t); },
-       "Cannot create file zandrevo.$$$: Too many levels of symbolic links."},
   };
   std::vector<std::tuple<int, int, std::string>> rows;
   for (int k = 1; k <= 9; ++k) rows.emplace_back(1, 99, "old " + std::to_string(k));

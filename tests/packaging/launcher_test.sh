@@ -92,5 +92,40 @@ status=0
 run locked HOME="$work/locked/h" || status=$?
 (( status != 0 )) && grep -q 'cannot create' "$work/locked/err" || fail "locked: status $status, $(cat "$work/locked/err")"
 
+# A data folder that is not the player's own, or that others may write in: refused with the
+# reason and status 1, the game not started. A link to a folder of the player's own on another
+# file system is that folder.
+refused() {
+  local name=$1 reason=$2 status=0
+  run "$name" HOME="$work/$name/h" || status=$?
+  (( status == 1 )) || fail "$name: exit status $status"
+  [ ! -f "$record" ] || fail "$name: the game was started"
+  grep -q "$reason" "$work/$name/err" || fail "$name: not the reason '$reason': $(cat "$work/$name/err")"
+}
+for bits in 0770 0702 0777; do
+  folder=$work/writable$bits/h/.local/share/zandrevo
+  mkdir -p "$folder"
+  chmod "$bits" "$folder"
+  refused "writable$bits" "others may write in the folder $folder"
+done
+folder=$work/foreign/h/.local/share/zandrevo
+mkdir -p "$(dirname "$folder")"
+if (( $(id -u) == 0 )); then
+  mkdir -m 0700 "$folder"
+  chown 65534 "$folder"
+else
+  ln -s / "$folder"  # root's
+fi
+refused foreign "the folder $folder belongs to another user"
+
+elsewhere=$(mktemp -d /dev/shm/zandrevo-launcher-XXXXXX)
+trap 'rm -rf "$work" "$elsewhere"' EXIT
+folder=$work/linked/h/.local/share/zandrevo
+mkdir -p "$(dirname "$folder")"
+ln -s "$elsewhere" "$folder"
+run linked HOME="$work/linked/h" || fail "linked: exit status $?"
+[ "$(started_in)" = "$folder" ] || fail "linked: started in '$(started_in)'"
+[ "$(readlink "$elsewhere/snd.sdl")" = "$library" ] || fail "linked: snd.sdl is not in the linked folder"
+
 (( failures == 0 )) || exit 1
 echo "launcher: all cases passed"

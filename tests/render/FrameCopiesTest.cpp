@@ -1,7 +1,7 @@
 // An animation's frames put straight on the window give the pixels a whole new painting gives,
 // around the opaque panel that covers part of the picture, and every pixel they change is sent, at
 // the design scale and scaled; where something else shows above the picture or lies beneath it,
-// the frames are left to painting.
+// or the focus ring is near, the frames are left to painting.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -118,7 +118,10 @@ TEST_P(FrameCopies, AreLeftToPaintingWhereSomethingElseShowsOverOrUnder) {
   picture->bringToFront();
   EXPECT_FALSE(render::copyFrames(painter, form, frameAt(100, 200), window.view(), sent)) << "a picture beneath";
   under.hide();
-  EXPECT_TRUE(render::copyFrames(painter, form, frameAt(200, 300), window.view(), sent));
+  form.setFocusRing(form.find("cover"));
+  EXPECT_FALSE(render::copyFrames(painter, form, frameAt(200, 300), window.view(), sent)) << "the focus ring near";
+  form.setFocusRing(nullptr);
+  EXPECT_TRUE(render::copyFrames(painter, form, frameAt(300, 400), window.view(), sent));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FrameCopies, ::testing::Values(1, 2),

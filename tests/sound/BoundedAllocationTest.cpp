@@ -84,7 +84,7 @@ TEST(BoundedAllocation, ReloadingHoldsOnlyTheSoundsThatChanged) {
 // samples, and attaching fails as a buffer that gets no memory would.
 TEST(BoundedAllocation, ALibraryPastTheLimitIsNotHeld) {
   const auto path = std::filesystem::temp_directory_path() / ("zandrevo-limit-" + std::to_string(getpid()) + ".sdl");
-  const std::size_t length = kLibrarySampleByteLimit + 1;
+  const std::size_t length = kLibraryByteLimit + 1;
   const Bytes head = fileHeader("SL10", 1) + entryHeader({}, static_cast<std::int32_t>(length));
   {
     std::ofstream out(path, std::ios::binary);
@@ -108,6 +108,47 @@ TEST(BoundedAllocation, ALibraryPastTheLimitIsNotHeld) {
         }
       },
       std::runtime_error);
+  EXPECT_EQ(player.voiceCount(), 1u);  // the stored tick
+}
+
+// Ten million one-byte sounds, a 450 MB file: each sound counts with what it costs besides its
+// sample, so the library stops holding sounds at its limit, whatever their number, and a
+// library past it does not attach.
+TEST(BoundedAllocation, TenMillionOneByteSoundsStayWithinTheLimit) {
+  constexpr std::int32_t count = 10'000'000;
+  const auto path = std::filesystem::temp_directory_path() / ("zandrevo-tiny-" + std::to_string(getpid()) + ".sdl");
+  {
+    const Bytes entry = entryHeader({1, 1, 8000, 8000, 1, 8}, 1) + Bytes{0x80};
+    Bytes block;
+    for (int i = 0; i < 100'000; ++i) block.insert(block.end(), entry.begin(), entry.end());
+    std::ofstream out(path, std::ios::binary);
+    const Bytes head = fileHeader("SL10", count);
+    out.write(reinterpret_cast<const char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    for (int i = 0; i < count / 100'000; ++i)
+      out.write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(block.size()));
+    ASSERT_TRUE(out.flush());
+  }
+  SoundLibrary library;
+  const std::size_t peak = peakAllocatedDuring([&] { library.loadFromFile(path.string()); });
+  std::filesystem::remove(path);
+  EXPECT_LE(peak, kLibraryByteLimit);
+  EXPECT_GE(peak, kLibraryByteLimit / 8) << "the sounds up to the limit are held";
+  ASSERT_GT(library.sounds().size(), 1u) << "the file was read";
+  EXPECT_LT(library.sounds().size(), std::size_t{count});
+  EXPECT_EQ(library.sounds().back(), nullptr);
+
+  NoLock lock;
+  VoicePlayer player(lock);
+  std::string error;
+  EXPECT_LT(peakAllocatedDuring([&] {
+              try {
+                player.attach(library);
+              } catch (const std::runtime_error& e) {
+                error = e.what();
+              }
+            }),
+            4096u);
+  EXPECT_EQ(error, "CreateSoundBuffer Failed");
   EXPECT_EQ(player.voiceCount(), 1u);  // the stored tick
 }
 

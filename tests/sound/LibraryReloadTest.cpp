@@ -1,5 +1,5 @@
-// Reloading a library takes over the sounds that did not change, and a library whose samples
-// pass the limit keeps the places of the sounds beyond it but fails to attach.
+// Reloading a library takes over the sounds that did not change, and a library whose sounds
+// pass the limit holds none beyond it and fails to attach.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -68,8 +68,8 @@ TEST(Reader, SoundsMovedToOtherPlacesAreReadAgain) {
 
 class SampleLimit : public testing::Test {
  protected:
-  // Room for 1000 bytes of samples in all.
-  SoundLibrary limited{1000};
+  // Room for two sounds of 1000 bytes of samples in all.
+  SoundLibrary limited{1000 + 2 * kSoundOverhead};
   NoLock lock;
   VoicePlayer player{lock};
 
@@ -83,15 +83,15 @@ class SampleLimit : public testing::Test {
   }
 };
 
-TEST_F(SampleLimit, SoundsBeyondItKeepTheirPlacesButNotTheirSamples) {
+// One empty place stands for every sound past the limit, however many there are.
+TEST_F(SampleLimit, SoundsBeyondItAreNotHeld) {
   const WaveFormat f = pcmFormat(1, 44100, 8);
   limited.loadFromBytes(
       writeSoundLibrary(std::vector<Sound>{soundOf(f, patternBytes(600)), soundOf(f, patternBytes(400)),
                                            soundOf(f, patternBytes(1)), soundOf(f, patternBytes(2))}));
-  ASSERT_EQ(limited.sounds().size(), 4u);
+  ASSERT_EQ(limited.sounds().size(), 3u);
   EXPECT_NE(limited.sounds()[1], nullptr);  // exactly at the limit
   EXPECT_EQ(limited.sounds()[2], nullptr);
-  EXPECT_EQ(limited.sounds()[3], nullptr);  // the total is past the limit for good
 }
 
 TEST_F(SampleLimit, AttachingFailsAndKeepsTheVoicesPlaying) {

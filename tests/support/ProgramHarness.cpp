@@ -12,10 +12,16 @@ ProgramHarness::ProgramHarness(std::uint32_t seed, int w, int h) : random(seed),
   application().screenSize = {w, h};
 }
 
+ProgramHarness::ProgramHarness(std::filesystem::path dataDir, std::uint32_t seed)
+    : random(seed), dir(std::move(dataDir)), screenWidth(1024), screenHeight(768), ownsDir_(false) {
+  program = std::make_unique<app::Program>(app::ProgramServices{clock, errors, sound, random, pictures.source(), dir});
+  application().screenSize = {screenWidth, screenHeight};
+}
+
 ProgramHarness::~ProgramHarness() {
   program.reset();
   std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
+  if (ownsDir_) std::filesystem::remove_all(dir, ec);
 }
 
 void ProgramHarness::advance(int ms) { application().advanceTo(clock, clock.nowMs() + ms); }
@@ -97,6 +103,24 @@ std::vector<int> ProgramHarness::setApart() {
     if (apart) return cards;
   }
   return {};
+}
+
+void ProgramHarness::playOnePlayerGame(int digit, int wrongMoves) {
+  startGame(1, digit);
+  if (!ui().New->enabled()) return;  // no game started: startGame has said why
+  for (int e = 0; e < wrongMoves; ++e) {
+    std::vector<int> cards = positionsOf(1);
+    cards.back() = positionsOf(2).front();
+    for (int p : cards) clickCard(p);
+    advance(2000);
+  }
+  // No game has more sets than cards: a set that stays after its turn ends the loop too.
+  for (int turn = 0; turn < 28; ++turn) {
+    const int v = clickableSet();
+    if (v == 0) return;
+    for (int p : positionsOf(v)) clickCard(p);
+    advance(2000);
+  }
 }
 
 }  // namespace testing_support

@@ -17,6 +17,8 @@ namespace testing_support {
 class ProgramHarness {
  public:
   explicit ProgramHarness(std::uint32_t seed = 1, int screenWidth = 1024, int screenHeight = 768);
+  // A program whose data folder is `dataDir` (empty: the current folder), which it leaves as it is.
+  ProgramHarness(std::filesystem::path dataDir, std::uint32_t seed);
   ~ProgramHarness();
 
   tk::VirtualClock clock;
@@ -54,6 +56,12 @@ class ProgramHarness {
   // The cards of a set still on the board that can all be clicked now and overlap none of each
   // other, so that each still shows when the others are turned; empty if there is none.
   std::vector<int> setApart();
+  // Plays a One Player game of `digit` cards per set to its end: `wrongMoves` misses first, then
+  // every set as a player would pick it, for at most 28 turns.
+  void playOnePlayerGame(int digit, int wrongMoves);
+
+ private:
+  bool ownsDir_ = true;
 };
 
 }  // namespace testing_support
