@@ -5,8 +5,8 @@
 // resized from ScaledPictures, and lines are round(f) pixels wide. A picture reaches the bitmap
 // in one of two ways: as it is, or stretched to its place.
 #include <map>
-#include <unordered_map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -88,9 +88,9 @@ class Painter final : private tk::ControlVisitor {
     tk::ImageRef shown;
   };
   std::unordered_map<const tk::Picture*, Shown> shown_;  // what each picture was last shown as
-  std::vector<std::uint32_t> stretched_;  // the part of a stretched picture being drawn
-  std::vector<int> columns_;              // and the picture's column for each of its columns
-  std::vector<std::uint32_t> fillRow_;    // a row of fillColour_
+  std::vector<std::uint32_t> stretched_;                 // the part of a stretched picture being drawn
+  std::vector<int> columns_;                             // and the picture's column for each of its columns
+  std::vector<std::uint32_t> fillRow_;                   // a row of fillColour_
   std::uint32_t fillColour_ = 0;
 };
 
