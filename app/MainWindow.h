@@ -33,6 +33,8 @@ struct MainWindowServices {
 class TForm1 : public tk::Form {
  public:
   TForm1(tk::Application& app, tk::Form& splash, MainWindowServices services);
+  // The high-score panel: a platform whose storage is shared beyond the file saves again through it.
+  highscore::HighScorePanel& highScores() { return highScores_; }
 
   const view::MainControls& controls() const { return ui_; }
   game::GameRules& rules() { return rules_; }

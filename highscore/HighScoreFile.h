@@ -19,8 +19,8 @@
 
 #include "highscore/FileSystem.h"
 #include "highscore/HighScoreFileFormat.h"
-#include "highscore/PosixFileSystem.h"
 #include "highscore/ResultEntry.h"
+#include "highscore/SystemFileSystem.h"
 
 namespace highscore {
 
@@ -30,8 +30,7 @@ inline constexpr const char* damagedSuffix = ".damaged";
 
 class HighScoreFile {
  public:
-  explicit HighScoreFile(std::filesystem::path dir,
-                         std::unique_ptr<FileSystem> files = std::make_unique<PosixFileSystem>(),
+  explicit HighScoreFile(std::filesystem::path dir, std::unique_ptr<FileSystem> files = systemFileSystem(),
                          std::ostream& diagnostics = std::cerr)
       : dir_(std::move(dir)), files_(std::move(files)), diagnostics_(diagnostics) {}
 

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "highscore/SystemFileSystem.h"
+
 namespace highscore {
 namespace {
 
@@ -110,6 +112,8 @@ std::error_code moveWithoutRenameAt2(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
+std::unique_ptr<FileSystem> systemFileSystem() { return std::make_unique<PosixFileSystem>(); }
+
 FileRead PosixFileSystem::read(const fs::path& file, std::size_t limit) {
   struct stat st {};
   if (::stat(file.c_str(), &st) != 0) return failedLook();
@@ -203,8 +207,11 @@ std::error_code PosixFileSystem::rename(const fs::path& from, const fs::path& to
 }
 
 std::error_code PosixFileSystem::moveAside(const fs::path& from, const fs::path& to) {
+// A C library without renameat2 (emscripten's) takes the other way at once.
+#ifdef RENAME_NOREPLACE
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
   if (errno != EINVAL && errno != ENOSYS) return lastError();
+#endif
   return moveWithoutRenameAt2(from, to);
 }
 

@@ -15,9 +15,10 @@ namespace render {
 
 class EmbeddedPictures {
  public:
-  // Gives the pages of a picture file back to the system once it is decoded: the system's own
-  // (platform/); without it they stay.
-  using PageRelease = std::function<bool(std::span<const std::uint8_t> file)>;
+  // Gives the memory of a picture file decoded back to the system: the picture files lie in the
+  // program's read-only data, 40 MB of it, and every page read stays counted in the process's
+  // memory until then. The system's own way (platform/ProgramPages.h); none keeps them.
+  using PageRelease = std::function<void(std::span<const std::uint8_t> file)>;
   explicit EmbeddedPictures(PageRelease release = {}) : release_(std::move(release)) {}
 
   // The decoded picture of a slot; null for a slot that has none. Throws on a damaged picture.

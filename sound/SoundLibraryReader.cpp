@@ -147,18 +147,25 @@ std::vector<SharedSound> readSoundLibrary(std::span<const std::uint8_t> bytes, s
 
 std::vector<SharedSound> readSoundLibraryFile(const std::string& fileName, std::span<const SharedSound> previous,
                                               std::size_t byteLimit) {
-  const auto cannotOpen = [&] { return std::runtime_error(std::string(errors::kCannotOpenFile) + fileName); };
+  return readSoundLibraryFile(std::filesystem::path(fileName), fileName, previous, byteLimit);
+}
+
+std::vector<SharedSound> readSoundLibraryFile(const std::filesystem::path& file, std::string_view shownName,
+                                              std::span<const SharedSound> previous, std::size_t byteLimit) {
+  const auto cannotOpen = [&] {
+    return std::runtime_error(std::string(errors::kCannotOpenFile) + std::string(shownName));
+  };
   std::error_code ec;
   // Only a regular file (or a link to one) is a library: a folder opens as a stream on Linux, and
   // opening a FIFO or a device would block the start-up or read for ever.
-  if (!std::filesystem::is_regular_file(fileName, ec)) throw cannotOpen();
-  std::ifstream file(fileName, std::ios::binary | std::ios::ate);
-  if (!file) throw cannotOpen();
-  const std::streamoff size = file.tellg();
-  file.seekg(0);
-  if (size < 0 || !file) throw cannotOpen();
+  if (!std::filesystem::is_regular_file(file, ec)) throw cannotOpen();
+  std::ifstream stream(file, std::ios::binary | std::ios::ate);
+  if (!stream) throw cannotOpen();
+  const std::streamoff size = stream.tellg();
+  stream.seekg(0);
+  if (size < 0 || !stream) throw cannotOpen();
   // Read straight from the file, so its bytes are never held twice.
-  StreamByteReader in(file, static_cast<std::size_t>(size));
+  StreamByteReader in(stream, static_cast<std::size_t>(size));
   return LibraryReading(in, previous, byteLimit).read();
 }
 

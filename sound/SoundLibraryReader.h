@@ -8,6 +8,7 @@
 // together pass `byteLimit`, one null place stands for the rest, which are still read through
 // for the errors of the file but not held (LibraryLimits.h).
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ std::vector<SharedSound> readSoundLibrary(std::span<const std::uint8_t> bytes,
 // Reads the file once, straight into the sounds; a file that cannot be opened gives
 // "Cannot open file <fileName>".
 std::vector<SharedSound> readSoundLibraryFile(const std::string& fileName, std::span<const SharedSound> previous = {},
+                                              std::size_t byteLimit = kLibraryByteLimit);
+// The same for `file`, whose error names the file `shownName`.
+std::vector<SharedSound> readSoundLibraryFile(const std::filesystem::path& file, std::string_view shownName,
+                                              std::span<const SharedSound> previous = {},
                                               std::size_t byteLimit = kLibraryByteLimit);
 
 }  // namespace snd

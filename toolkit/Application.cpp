@@ -28,8 +28,7 @@ void Application::start() {
   if (primary_) primary_->showWindow();
 }
 
-void Application::runModal(std::unique_ptr<Form> box, ModalLoop& loop) {
-  loop.showWindows();
+Form& Application::putUpModal(std::unique_ptr<Form> box) {
   Form& ref = *box;
   forms_.push_back(std::move(box));
   const Rect over = active_ ? Rect{active_->position().x, active_->position().y, active_->width(), active_->height()}
@@ -39,6 +38,26 @@ void Application::runModal(std::unique_ptr<Form> box, ModalLoop& loop) {
   ref.setVisible(true);
   ref.invalidateAll();
   raise(ref);
+  return ref;
+}
+
+Form& Application::openModal(std::unique_ptr<Form> box) {
+  Form& ref = putUpModal(std::move(box));
+  openedModals_.push_back(&ref);
+  return ref;
+}
+
+void Application::removeHiddenModals() {
+  std::erase_if(openedModals_, [this](Form* box) {
+    if (box->shown()) return false;
+    std::erase_if(forms_, [box](const auto& f) { return f.get() == box; });
+    return true;
+  });
+}
+
+void Application::runModal(std::unique_ptr<Form> box, ModalLoop& loop) {
+  loop.showWindows();
+  Form& ref = putUpModal(std::move(box));
   // However the loop ends, the box goes with it.
   struct Dismiss {
     Application& app;

@@ -47,6 +47,11 @@ class Application {
   // gone. While it is up the box alone takes input, no timer fires, and the active window stays
   // as it was, so closing the box runs no activate handler.
   void runModal(std::unique_ptr<Form> box, ModalLoop& loop);
+  // The same for an event loop that cannot wait inside a handler (the browser's, which runs once
+  // per frame): the box is up when this returns, and the handlers around go on at once. Input
+  // and timers wait as for runModal until the box hides itself; removeHiddenModals then lets it go.
+  Form& openModal(std::unique_ptr<Form> box);
+  void removeHiddenModals();
   // The topmost modal window, or null.
   Form* modalForm() const { return modal_.empty() ? nullptr : modal_.back(); }
   // The window that keys and typed text go to: the modal one, else the active one.
@@ -96,6 +101,7 @@ class Application {
   friend class Timer;
   std::uint64_t registerTimer(Timer& t);
   void unregisterTimer(Timer& t);
+  Form& putUpModal(std::unique_ptr<Form> box);
   void formShown(Form& f);
   void formHidden(Form& f);
   void formDestroyed(Form& f);
@@ -108,9 +114,10 @@ class Application {
   ErrorBox& errors_;
   std::vector<std::unique_ptr<Form>> forms_;
   std::vector<Form*> stack_;
-  std::vector<Form*> activations_;  // most recent last
-  std::vector<Form*> modal_;        // open modal windows, topmost last
-  std::vector<Timer*> timers_;      // in order of creation
+  std::vector<Form*> activations_;   // most recent last
+  std::vector<Form*> modal_;         // open modal windows, topmost last
+  std::vector<Form*> openedModals_;  // boxes openModal put up, until removeHiddenModals lets them go
+  std::vector<Timer*> timers_;       // in order of creation
   std::uint64_t nextTimerOrder_ = 0;
   Form* primary_ = nullptr;
   Form* active_ = nullptr;

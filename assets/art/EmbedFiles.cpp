@@ -80,13 +80,24 @@ std::string generate(std::vector<Input> inputs) {
   std::sort(inputs.begin(), inputs.end(), [](const Input& a, const Input& b) { return a.name < b.name; });
   std::ostringstream out;
   out << "// Made by zandrevo_embed_files at build time from the drawn pictures.\n"
-         "#include \"assets/art/EmbeddedPictures.h\"\n\n";
+         "#include \"assets/art/EmbeddedPictures.h\"\n\n"
+         // Windows objects (COFF) name the read-only section differently and know neither hidden
+         // symbols nor a return to the section before; the compiler is in its code section there.
+         "#if defined(_WIN32)\n"
+         "#define ZANDREVO_EMBED_BEGIN \".section .rdata,\\\"dr\\\"\\n\"\n"
+         "#define ZANDREVO_EMBED_HIDDEN(symbol) \"\"\n"
+         "#define ZANDREVO_EMBED_END \".text\"\n"
+         "#else\n"
+         "#define ZANDREVO_EMBED_BEGIN \".section .rodata\\n\"\n"
+         "#define ZANDREVO_EMBED_HIDDEN(symbol) \".hidden \" symbol \"\\n\"\n"
+         "#define ZANDREVO_EMBED_END \".previous\"\n"
+         "#endif\n\n";
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     const std::string symbol = "zandrevo_picture_" + std::to_string(i);
     out << "// " << inputs[i].name << ", " << inputs[i].size << " bytes, FNV-1a " << std::hex << inputs[i].digest
         << std::dec << "\n"
-        << "asm(\".section .rodata\\n.balign 16\\n.globl " << symbol << "\\n.hidden " << symbol << "\\n"
-        << symbol << ":\\n.incbin \\\"" << inputs[i].path.string() << "\\\"\\n.previous\");\n"
+        << "asm(ZANDREVO_EMBED_BEGIN \".balign 16\\n.globl " << symbol << "\\n\" ZANDREVO_EMBED_HIDDEN(\"" << symbol
+        << "\") \"" << symbol << ":\\n.incbin \\\"" << inputs[i].path.string() << "\\\"\\n\" ZANDREVO_EMBED_END);\n"
         << "extern \"C\" const std::uint8_t " << symbol << "[];\n\n";
   }
   out << "namespace assets::embedded {\nnamespace {\n\nconst EmbeddedFile kFiles[] = {\n";

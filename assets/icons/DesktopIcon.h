@@ -15,5 +15,7 @@ RgbaPicture paintDesktopIcon(int size);
 
 // The sizes the desktop's icon theme gets.
 inline constexpr int kDesktopIconSizes[] = {16, 32, 48, 64, 128, 256};
+// The Windows icon holds those and the sizes Windows shows at 125 % and 150 % scale.
+inline constexpr int kWindowsIconSizes[] = {16, 20, 24, 32, 40, 48, 64, 128, 256};
 
 }  // namespace art

@@ -7,7 +7,9 @@
 
 namespace plat {
 
-SdlAudioDevice::SdlAudioDevice(std::ostream& diagnostics) { open(diagnostics); }
+SdlAudioDevice::SdlAudioDevice(std::ostream& diagnostics, SilentCallback silent) : silent_(silent) {
+  open(diagnostics);
+}
 
 // Closing the device takes SDL's lock, which a waiting callback holds.
 SdlAudioDevice::~SdlAudioDevice() { releaseCallback(); }
@@ -81,7 +83,7 @@ void SdlAudioDevice::releaseCallback() {
 }
 
 void SdlAudioDevice::waitForSound(std::unique_lock<std::mutex>& held) {
-  if (released_ || soundPlays()) return;
+  if (released_ || soundPlays() || silent_ == SilentCallback::ReturnsSilence) return;
   callbackWaits_ = true;
   soundRequested_.wait(held, [this] { return released_ || soundPlays(); });
   callbackWaits_ = false;

@@ -23,11 +23,16 @@
 
 namespace plat {
 
+// Where the audio callback runs beside the handlers (a thread of its own), it sleeps while nothing
+// plays; where it runs between them (the browser's one thread), waiting would stop the program,
+// so it returns silence at once.
+enum class SilentCallback { Waits, ReturnsSilence };
+
 class SdlAudioDevice final : public snd::AudioLock {
  public:
   static constexpr int kRequestedBufferFrames = 1024;  // 23.2 ms at 44100 Hz
 
-  explicit SdlAudioDevice(std::ostream& diagnostics);
+  explicit SdlAudioDevice(std::ostream& diagnostics, SilentCallback silent = SilentCallback::Waits);
   ~SdlAudioDevice() override;
   SdlAudioDevice(const SdlAudioDevice&) = delete;
   SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
@@ -64,6 +69,7 @@ class SdlAudioDevice final : public snd::AudioLock {
   bool callbackWaits_ = false;
   bool released_ = false;  // stopping or closing: the callback must not wait
   bool holdsRequests_ = false;
+  SilentCallback silent_;
   snd::VoicePlayer* player_ = nullptr;  // not owned
   SdlAudioDeviceId device_;
   int bufferFrames_ = 0;

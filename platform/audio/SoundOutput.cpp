@@ -2,7 +2,10 @@
 
 namespace plat {
 
-SoundOutput::SoundOutput(std::ostream& diagnostics) : device_(diagnostics), player_(device_) { device_.start(player_); }
+SoundOutput::SoundOutput(std::ostream& diagnostics, SilentCallback silent)
+    : device_(diagnostics, silent), player_(device_) {
+  device_.start(player_);
+}
 
 SoundOutput::~SoundOutput() { device_.stop(); }
 

@@ -10,7 +10,7 @@ namespace plat {
 
 class SoundOutput {
  public:
-  explicit SoundOutput(std::ostream& diagnostics = std::cerr);
+  explicit SoundOutput(std::ostream& diagnostics = std::cerr, SilentCallback silent = SilentCallback::Waits);
   ~SoundOutput();
   SoundOutput(const SoundOutput&) = delete;
   SoundOutput& operator=(const SoundOutput&) = delete;

@@ -4,17 +4,10 @@
 
 #include <memory>
 
+#include "media/FreeFaces.h"
+
 namespace plat {
 namespace {
-
-// Families to ask for first: free faces close to the ones the windows name.
-std::string preferredFamily(const std::string& face) {
-  if (face == "MS Sans Serif") return "Liberation Sans";
-  if (face == "Comic Sans MS") return "Comic Neue";
-  if (face == "Brush Script") return "Dancing Script";
-  if (face == "Courier") return "Liberation Mono";
-  return face;
-}
 
 struct PatternDestroyer {
   void operator()(FcPattern* p) const { FcPatternDestroy(p); }
@@ -41,7 +34,7 @@ std::string matchFile(const std::string& family, bool bold, bool italic) {
 
 std::vector<std::string> fontFilesFor(const tk::Font& font) {
   std::vector<std::string> files;
-  for (const std::string& family : {preferredFamily(font.face), std::string("DejaVu Sans"), std::string("sans")})
+  for (const std::string& family : {media::freeFamilyFor(font.face), std::string("DejaVu Sans"), std::string("sans")})
     if (std::string file = matchFile(family, font.bold, font.italic); !file.empty()) files.push_back(std::move(file));
   return files;
 }

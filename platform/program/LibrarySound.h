@@ -1,6 +1,8 @@
 #pragma once
 // The sound library and the player of the real program. The audio device opens with the main
-// window, when its handlers first ask for the player.
+// window, when its handlers first ask for the player. A library missing from the current folder
+// is read from the program's own folder.
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -12,7 +14,10 @@ namespace plat {
 
 class LibrarySound final : public app::SoundComponents {
  public:
-  void LoadFromFile(const std::string& fileName) override { library_.loadFromFile(fileName); }
+  // A "snd.sdl" missing from the working folder is read from `programFolder` when one is given.
+  explicit LibrarySound(SilentCallback silent = SilentCallback::Waits, std::filesystem::path programFolder = {})
+      : silent_(silent), programFolder_(std::move(programFolder)) {}
+  void LoadFromFile(const std::string& fileName) override { library_.loadFromFile(fileName, programFolder_); }
   // The voices share the library's sounds; the library keeps them so that the next load takes
   // over the sounds that did not change instead of holding them twice.
   void AttachLibrary() override { output().player().attach(library_); }
@@ -25,11 +30,13 @@ class LibrarySound final : public app::SoundComponents {
  private:
   plat::SoundOutput& output() {
     if (!output_) {
-      output_.emplace();
+      output_.emplace(std::cerr, silent_);
       output_->holdRequestsUntilDelivered();
     }
     return *output_;
   }
+  SilentCallback silent_;
+  std::filesystem::path programFolder_;
   snd::SoundLibrary library_;
   std::optional<plat::SoundOutput> output_;
 };

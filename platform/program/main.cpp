@@ -1,6 +1,8 @@
 // Zandrevo: a full-screen memory card game.
 #include <SDL.h>
+#if defined(__GLIBC__)
 #include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,10 +12,12 @@
 
 #include "app/Program.h"
 #include "platform/Diagnostics.h"
+#include "platform/PlayerFolder.h"
+#include "platform/ProgramFolder.h"
+#include "platform/ProgramPages.h"
 #include "platform/SdlFrontEnd.h"
+#include "platform/SystemFonts.h"
 #include "platform/WindowSystem.h"
-#include "platform/fontconfig/FontconfigFiles.h"
-#include "platform/posix/FilePages.h"
 #include "platform/program/LibrarySound.h"
 #include "render/EmbeddedPictures.h"
 #include "render/FreeTypeGlyphs.h"
@@ -39,14 +43,14 @@ int play(plat::WindowSystem& system, const SDL_DisplayMode& screen) {
   int status = 0;
   tk::SteadyClock clock;
   tk::ModalErrorBox errors(std::cerr);
-  render::FreeTypeGlyphs glyphs(plat::fontFilesFor);
-  render::EmbeddedPictures pictures(plat::releaseFilePages);
+  render::FreeTypeGlyphs glyphs(plat::systemFontFiles);
+  render::EmbeddedPictures pictures([](std::span<const std::uint8_t> file) { plat::releaseProgramPages(file); });
   const render::ScreenScale scale = render::ScreenScale::forScreen(screen.w, screen.h);
   render::ScaledText text(glyphs, scale);
   render::ScaledPictures scaled(scale);
   pictures("Icon");
   std::future<void> preparing = render::preparePictures(pictures, scaled);
-  plat::LibrarySound sound;
+  plat::LibrarySound sound(plat::SilentCallback::Waits, plat::programFolder());
   tk::MersenneRandom random;
   app::Program program({clock, errors, sound, random, [&](std::string_view slot) { return pictures(slot); }, {}});
   program.application().screenSize = scale.logicalSize({screen.w, screen.h});
@@ -68,9 +72,23 @@ int play(plat::WindowSystem& system, const SDL_DisplayMode& screen) {
 
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+#if defined(__GLIBC__)
   // One heap for both threads: what the picture worker frees goes back to the common pool.
   mallopt(M_ARENA_MAX, 1);
+#endif
+#if defined(_WIN32)
+  if (argc == 2 && argv[1] == plat::kPlayerFolderOption) {
+    if (const std::string failed = plat::enterPlayerFolder(); !failed.empty()) {
+      std::fprintf(stderr, "zandrevo: %s\n", failed.c_str());
+      return 1;
+    }
+  }
+#else
+  (void)argc, (void)argv;
+#endif
+  // The click that brings the game's window to the front counts as a click, as in the toolkit.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // Drawing into the window surface keeps the program small: no GPU renderer is loaded.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const std::unique_ptr<plat::WindowSystem> system = plat::WindowSystem::forThisBuild();

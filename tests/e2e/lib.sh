@@ -59,6 +59,11 @@ start_game() {
   shift 2
   (cd "$folder" && exec env SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "$@" "$game" >>"$work/game.log" 2>&1) &
   game_pid=$!
+  wait_for_splash 30
+}
+
+# wait_for_splash LIMIT: until the splash window shows, failing when the game ends first.
+wait_for_splash() {
   local start=$SECONDS
   until xdotool search --onlyvisible --name '^Loading\.\.\.$' >/dev/null 2>&1; do
     if ! kill -0 "$game_pid" 2>/dev/null; then
@@ -66,7 +71,7 @@ start_game() {
       game_pid=""
       fail "the game ended at start"
     fi
-    (( SECONDS - start < 30 )) || fail "timed out waiting for the splash window"
+    (( SECONDS - start < $1 )) || fail "timed out waiting for the splash window"
     sleep 0.05
   done
 }

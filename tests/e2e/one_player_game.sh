@@ -131,6 +131,15 @@ turn_resolved() {
   return 0
 }
 
+# From the title screen: 7 cards per set (One Player is chosen from the start), then the start
+# picture, until the cards lie face down.
+start_seven_card_game() {
+  click_menu 465 37
+  wait_for "the 7 marked" 30 shows "$pictures/Imagec7.bmp" $((menu_x + 460)) $((menu_y + 29))
+  click_menu 810 33
+  wait_for "the cards face down" 30 shows "$pictures/Back.bmp" $((board_x + 776)) $((board_y + 248))
+}
+
 # Plays the game on the board to its end; leaves the count of wrong moves in `errors`.
 play_seven_card_game() {
   errors=0 sets_left=4 turns=0

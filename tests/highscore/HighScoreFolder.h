@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "highscore/HighScoreFile.h"
+#include "highscore/PosixFileSystem.h"
 #include "tests/support/ProgramHarness.h"
 #include "toolkit/Keys.h"
 #include "view/PlaceholderLines.h"

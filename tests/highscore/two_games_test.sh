@@ -34,13 +34,15 @@ exec 3>a.in
 pids+=($!)
 exec 4>b.in
 
+# What game GAME said, its lines without the CR a Windows program's text output ends them with.
+said() { tr -d '\r' <"$1.out"; }
 # wait_for GAME WORD N: until the game has said WORD N times; a dead game or a minute fails.
 wait_for() {
   local game=$1 word=$2 times=$3 pid
   pid=${pids[$([ "$game" = a ] && echo 0 || echo 1)]}
   for _ in $(seq 600); do
-    (( $(grep -cx "$word" "$game.out" || true) >= times )) && return 0
-    grep -q '^failed:' "$game.out" && fail "game $game failed"
+    (( $(said "$game" | grep -cx "$word" || true) >= times )) && return 0
+    said "$game" | grep -q '^failed:' && fail "game $game failed"
     kill -0 "$pid" 2>/dev/null || fail "game $game ended before it said '$word'"
     sleep 0.1
   done
@@ -50,7 +52,7 @@ wait_for() {
 last_list() {
   awk '/^list: / { if (done) { n = 0; done = 0 } line[n++] = substr($0, 7) }
        /^(saved|title)$/ { done = 1 }
-       END { for (i = 0; i < n; i++) print line[i] }' "$1.out"
+       END { for (i = 0; i < n; i++) print line[i] }' <(said "$1")
 }
 holds() { grep -q "errors  $2\$" <<<"$1" || fail "$3 does not name $2: $1"; }
 
@@ -70,7 +72,7 @@ list=$(last_list a)
 for name in "Player A" "Player B" "Player A again"; do holds "$list" "$name" "game A's list"; done
 file=$(tr -d '\r' <zandrevo.qwe)
 for name in "Player A" "Player B" "Player A again"; do holds "$file" "$name" "zandrevo.qwe"; done
-! grep -q '^error:' a.out b.out || fail "an error box was shown"
+! { said a; said b; } | grep -q '^error:' || fail "an error box was shown"
 
 echo quit >&3
 echo quit >&4

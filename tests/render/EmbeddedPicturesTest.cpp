@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "assets/art/PictureFiles.h"
-#include "platform/posix/FilePages.h"
+#include "platform/ProgramPages.h"
 #include "render/EmbeddedPictures.h"
 
 namespace {
@@ -19,7 +19,7 @@ TEST(EmbeddedPictures, APictureDecodedAgainAfterItsPagesWereGivenBackIsTheSame) 
     ASSERT_FALSE(file.empty()) << slot;
     int released = 0;
     const auto release = [&](std::span<const std::uint8_t> bytes) {
-      const bool given = plat::releaseFilePages(bytes);
+      const bool given = plat::releaseProgramPages(bytes);
       released += given;
       return given;
     };

@@ -188,6 +188,55 @@ TEST_F(LibraryFile, FailedLoadKeepsTheSoundsHeldBefore) {
   EXPECT_EQ(library.sounds().size(), 2u);
 }
 
+// "snd.sdl" is read from the current folder; when it is not there, from the program's own.
+TEST(LibraryLookup, TakesTheWorkingFolderFirstAndTheProgramFolderWhenItHasNone) {
+  enum Place { none, good, damaged };
+  struct Case {
+    Place working, program;
+    std::size_t sounds;  // 0: the load fails
+    std::string error;
+  } cases[] = {
+      {good, none, 1, ""},
+      {none, good, 2, ""},
+      {good, good, 1, ""},
+      {none, none, 0, "Cannot open file snd.sdl"},
+      {damaged, good, 0, "Not a valid Sound Library File"},
+  };
+  const auto root = std::filesystem::temp_directory_path() / ("zandrevo-lookup-" + std::to_string(getpid()));
+  const auto previous = std::filesystem::current_path();
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(root);
+    const auto working = root / "working", program = root / "program";
+    std::filesystem::create_directories(working);
+    std::filesystem::create_directories(program);
+    // One sound in the working folder's library, two in the program folder's.
+    const auto put = [](const std::filesystem::path& file, Place place, int count) {
+      if (place == none) return;
+      Bytes bytes = place == damaged ? oneSoundFile("XL10") : fileHeader("SL10", count);
+      for (int i = 0; place == good && i < count; ++i) bytes = bytes + entryHeader({}, 4) + kFourSamples;
+      std::ofstream(file, std::ios::binary)
+          .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    put(working / "snd.sdl", c.working, 1);
+    put(program / "snd.sdl", c.program, 2);
+    std::filesystem::current_path(working);
+    SoundLibrary library;
+    std::string error;
+    try {
+      library.loadFromFile("snd.sdl", program);
+    } catch (const std::runtime_error& e) {
+      error = e.what();
+    }
+    std::filesystem::current_path(previous);
+    SCOPED_TRACE(testing::Message() << "working " << c.working << ", program " << c.program);
+    EXPECT_EQ(error, c.error);
+    if (c.sounds) {
+      EXPECT_EQ(library.sounds().size(), c.sounds);
+    }
+  }
+  std::filesystem::remove_all(root);
+}
+
 TEST(StoredLibrary, HoldsTheTickSound) {
   const SoundLibrary library;
   ASSERT_EQ(library.sounds().size(), 1u);

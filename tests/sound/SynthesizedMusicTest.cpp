@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "sound/SoundLibrary.h"
+#include "tests/support/FourierTransform.h"
 
 namespace snd::test {
 namespace {
@@ -37,27 +38,6 @@ double loudness(const Sound& s) {
   return 10 * std::log10(power) + s.volume / 100.0;
 }
 
-void fft(std::vector<std::complex<double>>& a) {
-  const std::size_t n = a.size();
-  for (std::size_t i = 1, j = 0; i < n; ++i) {
-    std::size_t bit = n >> 1;
-    for (; j & bit; bit >>= 1) j ^= bit;
-    j ^= bit;
-    if (i < j) std::swap(a[i], a[j]);
-  }
-  for (std::size_t len = 2; len <= n; len <<= 1) {
-    const std::complex<double> step = std::polar(1.0, -2 * std::numbers::pi / len);
-    for (std::size_t i = 0; i < n; i += len) {
-      std::complex<double> w = 1;
-      for (std::size_t k = 0; k < len / 2; ++k, w *= step) {
-        const auto u = a[i + k], t = a[i + k + len / 2] * w;
-        a[i + k] = u + t;
-        a[i + k + len / 2] = u - t;
-      }
-    }
-  }
-}
-
 // The share of the left channel's energy above `hz`, in dB, over Hann windows every half second.
 double shareAbove(const Sound& s, double hz) {
   const auto v = samplesOf(s);
@@ -68,7 +48,7 @@ double shareAbove(const Sound& s, double hz) {
     std::vector<std::complex<double>> w(n);
     for (std::size_t i = 0; i < n; ++i)
       w[i] = v[(start + i) * channels] * (0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / n));
-    fft(w);
+    testing_support::fourierTransform(w);
     for (std::size_t k = 1; k < n / 2; ++k) {
       const double p = std::norm(w[k]);
       all += p;

@@ -1,13 +1,27 @@
 #include "tests/support/ProgramHarness.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+
+#include <random>
+#include <string>
 
 namespace testing_support {
+namespace {
+
+// A new, empty folder under the system's temporary folder; on every system the tests run on.
+std::filesystem::path newTemporaryFolder() {
+  std::random_device entropy;
+  const std::filesystem::path base = std::filesystem::temp_directory_path();
+  for (;;) {
+    std::filesystem::path dir = base / ("zandrevo-test-" + std::to_string(entropy()));
+    if (std::filesystem::create_directory(dir)) return dir;
+  }
+}
+
+}  // namespace
 
 ProgramHarness::ProgramHarness(std::uint32_t seed, int w, int h) : random(seed), screenWidth(w), screenHeight(h) {
-  char pattern[] = "/tmp/zandrevo-test-XXXXXX";
-  dir = mkdtemp(pattern);
+  dir = newTemporaryFolder();
   program = std::make_unique<app::Program>(app::ProgramServices{clock, errors, sound, random, pictures.source(), dir});
   application().screenSize = {w, h};
 }

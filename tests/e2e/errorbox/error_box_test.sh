@@ -14,7 +14,8 @@ box_w=${size%x*} box_h=${size#*x}
 box_x=$(( (1024 - box_w) / 2 )) box_y=$(( (768 - box_h) / 2 ))
 
 windows() { xdotool search --onlyvisible --name '^Zandrevo$' 2>/dev/null | wc -l; }
-reports() { grep -c "^Zandrevo: $text\$" "$work/game.log" || true; }
+# (A Windows program ends its lines on standard error with CR LF.)
+reports() { grep -c "^Zandrevo: $text"$'\r\\?$' "$work/game.log" || true; }
 one_window() { [ "$(windows)" = 1 ]; }
 # The first box closed: the second has been reported, or no box is up.
 first_box_gone() { [ "$(reports)" = 2 ] || one_window; }

@@ -41,10 +41,7 @@ cp "$library" "$work/game/snd.sdl"
 start_game "$game" "$work/game"
 wait_for "the title screen" 60 shows "$pictures/Imagestart.bmp" $((menu_x + 786)) $((menu_y + 16))
 
-click_menu 465 37  # 7 cards per set; One Player is chosen from the start
-wait_for "the 7 marked" 30 shows "$pictures/Imagec7.bmp" $((menu_x + 460)) $((menu_y + 29))
-click_menu 810 33
-wait_for "the cards face down" 30 shows "$pictures/Back.bmp" $((board_x + 776)) $((board_y + 248))
+start_seven_card_game
 shot "1-board"
 
 play_seven_card_game
