@@ -180,12 +180,17 @@ TEST_F(TreeFixture, EnabledStateRedrawsOnlyWhatShowsIt) {
       field, [&] { field.setEnabled(true); }, "field enabled");
 }
 
-TEST_F(TreeFixture, AnimatedPicturesStepThroughTheirFramesAndLoop) {
+// A one-pixel animation of three frames, 30, 40 and 30 ms long.
+tk::ImageRef threeFrames() {
   auto image = std::make_shared<tk::Image>();
   image->width = image->height = 1;
   for (int delay : {30, 40, 30}) image->frames.push_back({{0xff000000u}, delay});
+  return image;
+}
+
+TEST_F(TreeFixture, AnimatedPicturesStepThroughTheirFramesAndLoop) {
   auto& pic = add<tk::Picture>(form, {0, 0, 1, 1}, "anim");
-  pic.setImage(image);
+  pic.setImage(threeFrames());
   EXPECT_EQ(form.advanceAnimations(1000), 1030);
   EXPECT_EQ(pic.frame(), 0u);
   EXPECT_EQ(form.advanceAnimations(1030), 1070);
@@ -199,11 +204,8 @@ TEST_F(TreeFixture, AnimatedPicturesStepThroughTheirFramesAndLoop) {
 // What an animation's frames change is kept apart from the other changes, with the frames it moved
 // through; together they are every changed area.
 TEST_F(TreeFixture, FrameChangesAreKeptApartFromOtherChanges) {
-  auto image = std::make_shared<tk::Image>();
-  image->width = image->height = 1;
-  for (int delay : {30, 40, 30}) image->frames.push_back({{0xff000000u}, delay});
   auto& pic = add<tk::Picture>(form, {5, 6, 1, 1}, "anim");
-  pic.setImage(image);
+  pic.setImage(threeFrames());
   auto& label = add<tk::Label>(form, {50, 60, 10, 10}, "label");
   form.advanceAnimations(1000);
   form.takeChanges();
