@@ -153,11 +153,10 @@ void Painter::visit(const tk::Panel& p) {
 
 // The picture's pixels at the size they are shown: resized for the device, or at the design scale
 // as they are (a keyed one with its lower-left colour left out).
-void Painter::visit(const tk::Picture& p) {
+tk::ImageRef Painter::shownImage(const tk::Picture& p) {
   const tk::ImageRef& image = p.image();
-  if (!image || image->frames.empty()) return;
+  if (!image || image->frames.empty()) return nullptr;
   const bool keyed = p.transparent() && !image->animated();
-  const tk::Rect r = place_;
   int width = image->width, height = image->height;
   if (!scale_.identity()) {
     // The picture's own size, its control's, or the client area of the parent it fills.
@@ -168,8 +167,18 @@ void Painter::visit(const tk::Picture& p) {
       height = scale_.deviceLengthInside(parent->height(), parent->clientArea().x);
     }
   }
-  const tk::ImageRef shown = pictures_.at(image, width, height, keyed);
-  const std::uint32_t* pixels = shown == image ? p.pixels() : shownPixels(p, *shown);
+  // The pictures' lookup takes a lock: a picture asks it again only when what it shows changed.
+  Shown& known = shown_[&p];
+  if (known.image != image.get() || known.width != width || known.height != height || known.keyed != keyed)
+    known = {image.get(), width, height, keyed, pictures_.at(image, width, height, keyed)};
+  return known.shown;
+}
+
+void Painter::visit(const tk::Picture& p) {
+  const tk::ImageRef shown = shownImage(p);
+  if (!shown) return;
+  const tk::Rect r = place_;
+  const std::uint32_t* pixels = shown == p.image() ? p.pixels() : shownPixels(p, *shown);
   if (!pixels) return;
   // A resized picture has its device size already: where the edges leave its place a pixel
   // narrower, the clip drops the last column or row. At the design scale a stretched picture is

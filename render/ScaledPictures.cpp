@@ -145,6 +145,8 @@ void ScaledPictures::preparationEnds() {
 }
 
 tk::ImageRef ScaledPictures::at(const tk::ImageRef& image, int width, int height, bool keyed) {
+  // Nothing is prepared for a picture shown as it is: it need not wait for the preparation.
+  if (!keyed && width == image->width && height == image->height) return image;
   {
     std::unique_lock lock(mutex_);
     const Key key{image.get(), width, height, keyed};
@@ -155,7 +157,6 @@ tk::ImageRef ScaledPictures::at(const tk::ImageRef& image, int width, int height
     }
     if (it != resized_.end()) return it->second;
   }
-  if (!keyed && width == image->width && height == image->height) return image;
   return resize(image, image, width, height, keyed, true);
 }
 

@@ -105,17 +105,21 @@ one_run() {  # prints the 17 columns of the table but the first
   local board_x=$((W * den / num / 2 - 500)) board_y=$((H * den / num / 2 - 276 + 20))
   start_xvfb "$screen"
   start=$(now_ns)
-  (cd "$work" && ZANDREVO_REPORT_FIRST_FRAME=1 ZANDREVO_REPORT_DRAWING=1 SDL_AUDIODRIVER="$audio_driver" \
+  (cd "$work" && ZANDREVO_DIAGNOSTICS=1 SDL_AUDIODRIVER="$audio_driver" \
     exec "$game" 2>"$work/stderr") &
   game_pid=$!
   until grep -q 'first frame at' "$work/stderr" 2>/dev/null; do sleep 0.01; done
   shown=$(sed -n 's/first frame at \([0-9]*\) ns/\1/p' "$work/stderr")
-  # The main window's activation hides the splash window, it shows once more, and the title
-  # screen opens as it hides for good.
+  # The main window's activation hides the splash window, it shows once more 100 ms later for
+  # 500 ms, and the title screen opens as it hides for good: the splash hidden for a whole second
+  # is the title screen, however slowly a loaded machine answers each look.
   splash_shown() { xdotool search --onlyvisible --name '^Loading\.\.\.$' >/dev/null 2>&1; }
-  while splash_shown; do sleep 0.005; done
-  until splash_shown; do sleep 0.005; done
-  while splash_shown; do sleep 0.005; done
+  local hidden_since
+  hidden_since=$(now_ns)
+  while (($(now_ns) - hidden_since < 1000000000)); do
+    if splash_shown; then hidden_since=$(now_ns); fi
+    sleep 0.005
+  done
   sleep 1.5
   frame_ns=$(awk '$1 == "sent" && $4 > most { most = $4; ns = $10 } END { print ns + 0 }' "$work/stderr")
   title=$(sample)
