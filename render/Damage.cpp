@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "render/DeviceRects.h"
+#include "render/FrameCopies.h"
 
 namespace render {
 namespace {
@@ -63,7 +64,14 @@ std::vector<tk::Rect> Damage::redraw(Painter& painter, tk::Form& form, const Bit
   std::vector<tk::Rect> rects;
   const ScreenScale& scale = painter.scale();
   const tk::Point size{window.width, window.height};
-  for (const tk::Rect& logical : form.takeDirty()) {
+  tk::Form::Changes changes = form.takeChanges();
+  // An animated picture's frames go up as they were prepared, where its place allows; other
+  // changes there are painted after them, which leaves the frames' pixels as they are.
+  for (const tk::Form::FrameChange& frames : changes.frames) {
+    if (!sendAll && copyFrames(painter, form, frames, window, rects)) continue;
+    changes.areas.insert(changes.areas.end(), frames.areas.begin(), frames.areas.end());
+  }
+  for (const tk::Rect& logical : changes.areas) {
     const tk::Rect r = deviceArea(scale, logical).intersect(window.bounds());
     if (r.empty()) continue;
     tk::Rect sent = r;

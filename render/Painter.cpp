@@ -156,18 +156,31 @@ void Painter::visit(const tk::Panel& p) {
 
 // The picture's pixels at the size they are shown: resized for the device, or at the design scale
 // as they are (a keyed one with its lower-left colour left out). A picture whose resized version
-// is not ready yet comes at another size, and is stretched to its area for the time being.
-void Painter::visit(const tk::Picture& p) {
+// is not ready yet comes at another size, to be stretched to its area for the time being.
+tk::ImageRef Painter::shownImage(const tk::Picture& p) {
   const tk::ImageRef& image = p.image();
-  if (!image || image->frames.empty()) return;
+  if (!image || image->frames.empty()) return nullptr;
   const bool keyed = p.transparent() && !image->animated();
   const tk::Point size = pictureSize(scale_, p, *image);
-  const tk::ImageRef shown = pictures_.at(image, size.x, size.y, keyed);
-  const std::uint32_t* pixels = shown == image ? p.pixels() : shownPixels(p, *shown);
+  // The pictures' lookup takes a lock: a picture asks it again only when what it shows changed,
+  // or when what it was given is gone (a stand-in whose picture arrived, a face given back).
+  Shown& known = shown_[&p];
+  tk::ImageRef shown = known.shown.lock();
+  if (!shown || known.image != image.get() || known.width != size.x || known.height != size.y || known.keyed != keyed) {
+    shown = pictures_.at(image, size.x, size.y, keyed);
+    known = {image.get(), size.x, size.y, keyed, shown};
+  }
+  return shown;
+}
+
+void Painter::visit(const tk::Picture& p) {
+  const tk::ImageRef shown = shownImage(p);
+  if (!shown) return;
+  const std::uint32_t* pixels = shown == p.image() ? p.pixels() : shownPixels(p, *shown);
   if (!pixels) return;
   // A resized picture has its device size already: where the edges leave its place a pixel
   // narrower, the clip drops the last column or row.
-  const tk::Rect to = pictureArea(scale_, p, *image, place_);
+  const tk::Rect to = pictureArea(scale_, p, *p.image(), place_);
   if (shown->width != to.w || shown->height != to.h)
     drawStretched(pixels, shown->width, shown->height, to, shown->opaque);
   else

@@ -150,8 +150,9 @@ void ScaledPictures::preparationEnds() {
 }
 
 tk::ImageRef ScaledPictures::at(const tk::ImageRef& image, int width, int height, bool keyed) {
-  const bool ownSize = !keyed && width == image->width && height == image->height;
-  const auto shown = [&] { return !ownSize && !keyed && shown_.has(image.get()); };
+  // Nothing is prepared for a picture shown as it is: it need not wait for the preparation.
+  if (!keyed && width == image->width && height == image->height) return image;
+  const auto shown = [&] { return !keyed && shown_.has(image.get()); };
   if (shown()) return shown_.at(image, width, height);
   {
     std::unique_lock lock(mutex_);
@@ -163,7 +164,6 @@ tk::ImageRef ScaledPictures::at(const tk::ImageRef& image, int width, int height
     }
     if (it != resized_.end()) return it->second;
   }
-  if (ownSize) return image;
   if (shown()) return shown_.at(image, width, height);  // taken as one while the preparation ran
   return resize(image, image, width, height, keyed, true);
 }

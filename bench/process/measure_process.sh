@@ -148,12 +148,16 @@ one_run() {  # prints the columns of the table but the first
   game_pid=$!
   until grep -q 'first frame at' "$work/stderr" 2>/dev/null; do sleep 0.01; done
   shown=$(sed -n 's/first frame at \([0-9]*\) ns/\1/p' "$work/stderr")
-  # The main window's activation hides the splash window, it shows once more, and the title
-  # screen opens as it hides for good.
+  # The main window's activation hides the splash window, it shows once more 100 ms later for
+  # 500 ms, and the title screen opens as it hides for good: the splash hidden for a whole second
+  # is the title screen, however slowly a loaded machine answers each look.
   splash_shown() { xdotool search --onlyvisible --name '^Loading\.\.\.$' >/dev/null 2>&1; }
-  while splash_shown; do sleep 0.005; done
-  until splash_shown; do sleep 0.005; done
-  while splash_shown; do sleep 0.005; done
+  local hidden_since
+  hidden_since=$(now_ns)
+  while (($(now_ns) - hidden_since < 1000000000)); do
+    if splash_shown; then hidden_since=$(now_ns); fi
+    sleep 0.005
+  done
   sleep 1.5
   frame_ns=$(awk '$1 == "sent" && $4 > most { most = $4; ns = $10 } END { print ns + 0 }' "$work/stderr")
   title=$(sample)
