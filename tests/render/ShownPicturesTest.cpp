@@ -181,4 +181,19 @@ TEST_F(ShownFaces, ACardTurnedBeforeItsFaceIsReadyShowsItStretchedUntilItArrives
   EXPECT_GT(fromStandIn, inside.w * inside.h / 10) << "the stand-in is gone";
 }
 
+// What the painter drew is not kept by it: back on the title screen, a face the board showed is
+// given back.
+TEST_F(ShownFaces, AFaceTheBoardShowedIsGivenBackOnTheTitleScreen) {
+  h.startGame(1, 2);
+  h.clickCard(28);
+  painter->paint(h.main(), screen.view(), screen.view().bounds());
+  const tk::ImageRef& face = h.ui().cardImage[28]->image();
+  const std::weak_ptr<const tk::Image> drawn =
+      scaled.shown().at(face, scale.deviceLengthInside(200, 2), scale.deviceLengthInside(120, 2));
+  ASSERT_FALSE(drawn.expired());
+  h.clickControl(*h.ui().Imagemenu);
+  painter->paint(h.main(), screen.view(), screen.view().bounds());
+  EXPECT_TRUE(drawn.expired());
+}
+
 }  // namespace
