@@ -80,6 +80,7 @@ class TForm1 : public tk::Form {
   void clearBoardAndScores();
   void showScorePanelsAndHeader(int gameType);
   void layOutCards(int cardsPerSet);
+  void nameDealtFaces();
 
   tk::Form& splash_;
   MainWindowServices services_;

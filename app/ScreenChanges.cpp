@@ -49,6 +49,20 @@ void TForm1::OKClick() {
   ui_.NewPanel->hide();
   rules_.TurnAllCardsDown();
   rules_.DealCards();
+  nameDealtFaces();
+}
+
+// The faces of this deal as a turned card shows them, inside its two bevels: the screen may get
+// them ready while the board's first frame is drawn.
+void TForm1::nameDealtFaces() {
+  constexpr int turnedCardLines = 2;
+  const game::GameState& s = services_.shared.game;
+  const tk::Panel& card = *ui_.cardPanel[1];
+  tk::ComingPictures faces;
+  for (int v = 1; v <= game::setSize(s.CardsPerSet).sets; ++v)
+    if (s.FaceTable[v].picture)
+      faces.push_back({s.FaceTable[v].picture->image(), card.width(), card.height(), turnedCardLines});
+  app().picturesComing(faces);
 }
 
 void TForm1::showGameScreen() {
@@ -148,6 +162,7 @@ void TForm1::NewClick() {
   ui_.Imagehigh->show();
   ui_.Imagequit->show();
   ui_.Imageok->show();
+  app().picturesComing({});  // the board's faces are not shown again before the next deal
 }
 
 void TForm1::QuitClick() { close(); }

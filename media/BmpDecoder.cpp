@@ -65,6 +65,7 @@ tk::Image decodeBmp(std::span<const std::uint8_t> bytes) {
   tk::Image image;
   image.width = layout.width;
   image.height = layout.height;
+  image.opaque = true;  // 24 bits a pixel hold no transparency
   tk::Frame& frame = image.frames.emplace_back();
   frame.pixels.resize(static_cast<std::size_t>(layout.width) * layout.height);
   for (int y = 0; y < layout.height; ++y) {

@@ -22,6 +22,14 @@ class PlainWindowSystem : public WindowSystem {
   void frame(SDL_Window* window, const tk::Rect& area) override;
   void raise(SDL_Window* window, bool coveringDisplay) override;
 
+  // An event of the game's own in SDL's queue; should SDL refuse it, the loop's next timer
+  // wakes it instead, a fifth of a second later at most.
+  void wakeUp() override {
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
+  }
+
  private:
   CompositorRaise compositor_;
 };

@@ -220,6 +220,7 @@ void SdlFrontEnd::present() {
     report_.drawingStarts();
     drawAndSend(n);
   }
+  pictures_.current().shown().frameSent();
 }
 
 // Paints what the window marked as changed and sends the screen only the pixels that differ from
@@ -303,6 +304,12 @@ void SdlFrontEnd::handleQueuedEvents(const std::function<bool()>& goOn) {
   while (goOn() && SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) handle(e);
 }
 
+// A picture drawn meanwhile from a stand-in shows as it should once its resized version is there.
+void SdlFrontEnd::redrawArrivedPictures() {
+  const std::vector<const tk::Image*> arrived = pictures_.current().shown().takeArrived();
+  for (Native& n : natives_) render::redrawShowing(*n.form, arrived);
+}
+
 // One pass of the loop after the wait: input, timers and animations, windows, drawing. A modal
 // window's loop runs inside a handler, where no timer may tick.
 void SdlFrontEnd::pass(const std::function<bool()>& goOn, bool modal) {
@@ -312,6 +319,7 @@ void SdlFrontEnd::pass(const std::function<bool()>& goOn, bool modal) {
   takeNewScale();
   nextWakeUp_ = modal ? app_.animateWindows() : app_.serveWakeUp();
   if (afterHandlers_) afterHandlers_();
+  redrawArrivedPictures();
   syncWindows();
   present();
   updateCursor();

@@ -86,6 +86,7 @@ class SdlFrontEnd final : public tk::ModalLoop {
   void takeNewScale();
   int waitMs() const;
   void handleQueuedEvents(const std::function<bool()>& goOn);
+  void redrawArrivedPictures();
   void pass(const std::function<bool()>& goOn, bool modal);
 
   tk::Application& app_;

@@ -46,6 +46,8 @@ class WindowSystem {
   virtual void frame(SDL_Window* window, const tk::Rect& area) = 0;
   // Brings `window` above the game's other windows; `coveringDisplay`: it is the full-screen one.
   virtual void raise(SDL_Window* window, bool coveringDisplay) = 0;
+  // From any thread: the wait under way returns, or else the next one does at once.
+  virtual void wakeUp() = 0;
 };
 
 }  // namespace plat

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "render/DeviceRects.h"
+#include "render/FrameCopies.h"
 
 namespace render {
 namespace {
@@ -12,17 +13,6 @@ namespace {
 // A larger area (a screen change) mostly changes: it is painted on the window's bitmap at once.
 constexpr std::int64_t kLargestCompared = 512 * 512;  // pixels
 constexpr std::int64_t kBandPixels = 16 * 1024;
-
-void findCover(const ScreenScale& scale, const tk::Control& c, tk::Point origin, const tk::Rect& parentClient,
-               const tk::Rect& area, const tk::Control*& cover) {
-  if (!c.visible()) return;
-  const tk::Rect r = devicePlace(scale, c, origin, parentClient, {0, 0});
-  if (r.intersect(area) != area) return;  // neither it nor its children paint all of the area
-  if (c.opaque()) cover = &c;
-  const tk::Point at{origin.x + c.left(), origin.y + c.top()};
-  const tk::Rect client = deviceClient(scale, c, r);
-  c.forEachInPaintOrder([&](const tk::Control& child) { findCover(scale, child, at, client, area, cover); });
-}
 
 // The first pixel where two rows differ, or n: whole blocks are compared by the library first.
 int firstDifference(const std::uint32_t* a, const std::uint32_t* b, int n) {
@@ -51,13 +41,6 @@ tk::Rect deviceArea(const ScreenScale& scale, const tk::Rect& logical) {
   return grown(toDevice(scale, logical), scale.deviceLength(1) + 1);
 }
 
-const tk::Control* coverOf(const ScreenScale& scale, const tk::Form& form, tk::Point windowSize, const tk::Rect& area) {
-  const tk::Control* cover = nullptr;
-  const tk::Rect whole{0, 0, windowSize.x, windowSize.y};
-  form.forEachInPaintOrder([&](const tk::Control& child) { findCover(scale, child, {0, 0}, whole, area, cover); });
-  return cover;
-}
-
 tk::Rect copyChanged(const BitmapView& drawn, const BitmapView& window, const tk::Rect& area) {
   int top = -1, bottom = 0, left = area.w, right = 0;
   for (int y = 0; y < area.h; ++y) {
@@ -81,12 +64,19 @@ std::vector<tk::Rect> Damage::redraw(Painter& painter, tk::Form& form, const Bit
   std::vector<tk::Rect> rects;
   const ScreenScale& scale = painter.scale();
   const tk::Point size{window.width, window.height};
-  for (const tk::Rect& logical : form.takeDirty()) {
+  tk::Form::Changes changes = form.takeChanges();
+  // An animated picture's frames go up as they were prepared, where its place allows; other
+  // changes there are painted after them, which leaves the frames' pixels as they are.
+  for (const tk::Form::FrameChange& frames : changes.frames) {
+    if (!sendAll && copyFrames(painter, form, frames, window, rects)) continue;
+    changes.areas.insert(changes.areas.end(), frames.areas.begin(), frames.areas.end());
+  }
+  for (const tk::Rect& logical : changes.areas) {
     const tk::Rect r = deviceArea(scale, logical).intersect(window.bounds());
     if (r.empty()) continue;
     tk::Rect sent = r;
     if (sendAll || std::int64_t{r.w} * r.h > kLargestCompared) {
-      painter.paint(form, {window, {0, 0}, size}, r, coverOf(scale, form, size, r));
+      painter.paintCovered(form, {window, {0, 0}, size}, r);
     } else {
       // In bands small enough to stay in the processor's cache through every pass of painting.
       sent = {};
@@ -95,7 +85,7 @@ std::vector<tk::Rect> Damage::redraw(Painter& painter, tk::Form& form, const Bit
       const BitmapView scratch{scratch_.view().pixels, r.w, bandHeight, r.w};
       for (int top = r.y; top < r.bottom(); top += bandHeight) {
         const tk::Rect band{r.x, top, r.w, std::min(bandHeight, r.bottom() - top)};
-        painter.paint(form, {scratch, {band.x, band.y}, size}, band, coverOf(scale, form, size, band));
+        painter.paintCovered(form, {scratch, {band.x, band.y}, size}, band);
         sent = sent.unite(copyChanged(scratch, window, band));
       }
     }

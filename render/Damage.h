@@ -1,11 +1,11 @@
 #pragma once
 // What a frame draws and sends, decided in one place: the areas the window marked as changed
 // (toolkit/Occlusion leaves out what opaque controls cover when they are marked), the device
-// areas they reach, the control that covers all of an area so that nothing beneath it is painted,
-// and the pixels that then differ from what the screen shows. Only those are copied to the
-// window's bitmap and named for sending: a frame that repeats what is shown, or lies beneath
-// other controls, costs the screen nothing, and the window's bitmap, far larger than any cache,
-// is read once and written only where the picture changed.
+// areas they reach, painted part by part from what covers each (CoveredParts) so that nothing
+// beneath is painted, and the pixels that then differ from what the screen shows. Only those
+// are copied to the window's bitmap and named for sending: a frame that repeats what is shown,
+// or lies beneath other controls, costs the screen nothing, and the window's bitmap, far larger
+// than any cache, is read once and written only where the picture changed.
 #include <vector>
 
 #include "render/Bitmap.h"
@@ -28,10 +28,6 @@ class Damage {
 
 // The device area to redraw for an area of the window in design pixels.
 tk::Rect deviceArea(const ScreenScale& scale, const tk::Rect& logical);
-
-// The last control, in painting order, that is opaque and paints every pixel of `area` (window
-// device pixels); null when none does and painting starts from the window.
-const tk::Control* coverOf(const ScreenScale& scale, const tk::Form& form, tk::Point windowSize, const tk::Rect& area);
 
 // Copies the part of `drawn` (holding `area` of the window at its top-left corner) that differs
 // from `window` there; returns that part in window coordinates.

@@ -6,6 +6,8 @@
 #include "render/ScreenScale.h"
 #include "toolkit/Control.h"
 #include "toolkit/Geometry.h"
+#include "toolkit/Image.h"
+#include "toolkit/Picture.h"
 
 namespace render {
 
@@ -32,6 +34,26 @@ inline tk::Rect devicePlace(const ScreenScale& s, const tk::Control& c, tk::Poin
 // The client area of a control drawn at `place`: inside its bevels, each a line wide.
 inline tk::Rect deviceClient(const ScreenScale& s, const tk::Control& c, const tk::Rect& place) {
   return place.inset(c.clientArea().x * s.lineWidth());
+}
+
+// The device size a picture's image is drawn at: resized to its own size, its control's when
+// stretched, or the client area of the parent it fills; at the design scale, the image's own.
+inline tk::Point pictureSize(const ScreenScale& s, const tk::Picture& p, const tk::Image& image) {
+  if (s.identity()) return {image.width, image.height};
+  if (const tk::Control* parent = p.parent(); parent && p.stretch() && p.fillsParent())
+    return {s.deviceLengthInside(parent->width(), parent->clientArea().x),
+            s.deviceLengthInside(parent->height(), parent->clientArea().x)};
+  return {s.deviceLength(p.stretch() ? p.width() : image.width),
+          s.deviceLength(p.stretch() ? p.height() : image.height)};
+}
+
+// Where a picture drawn at `place` puts its image: from the top-left corner at its drawn size,
+// which may reach a pixel past the place's edges where they round; at the design scale a
+// stretched picture is stretched to its place.
+inline tk::Rect pictureArea(const ScreenScale& s, const tk::Picture& p, const tk::Image& image, const tk::Rect& place) {
+  if (s.identity() && p.stretch()) return place;
+  const tk::Point size = pictureSize(s, p, image);
+  return {place.x, place.y, size.x, size.y};
 }
 
 }  // namespace render

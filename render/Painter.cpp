@@ -4,7 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "render/Damage.h"
+#include "render/CoveredParts.h"
 #include "render/DeviceRects.h"
 #include "render/PixelBlend.h"
 #include "toolkit/EditField.h"
@@ -40,9 +40,12 @@ Painter::Painter(const ScaledText& text)
       scale_(text.scale()) {}
 
 void Painter::paint(const tk::Form& form, const BitmapView& window, const tk::Rect& area) {
-  const WindowTarget target{window, {0, 0}, {window.width, window.height}};
-  const tk::Rect part = area.intersect(window.bounds());
-  paint(form, target, part, coverOf(scale_, form, target.windowSize, part));
+  paintCovered(form, {window, {0, 0}, {window.width, window.height}}, area.intersect(window.bounds()));
+}
+
+void Painter::paintCovered(const tk::Form& form, const WindowTarget& target, const tk::Rect& area) {
+  for (const CoveredPart& part : coveredParts(scale_, form, target.windowSize, area))
+    paint(form, target, part.area, part.cover);
 }
 
 void Painter::paint(const tk::Form& form, const WindowTarget& target, const tk::Rect& area, const tk::Control* cover) {
@@ -152,32 +155,36 @@ void Painter::visit(const tk::Panel& p) {
 }
 
 // The picture's pixels at the size they are shown: resized for the device, or at the design scale
-// as they are (a keyed one with its lower-left colour left out).
-void Painter::visit(const tk::Picture& p) {
+// as they are (a keyed one with its lower-left colour left out). A picture whose resized version
+// is not ready yet comes at another size, to be stretched to its area for the time being.
+tk::ImageRef Painter::shownImage(const tk::Picture& p) {
   const tk::ImageRef& image = p.image();
-  if (!image || image->frames.empty()) return;
+  if (!image || image->frames.empty()) return nullptr;
   const bool keyed = p.transparent() && !image->animated();
-  const tk::Rect r = place_;
-  int width = image->width, height = image->height;
-  if (!scale_.identity()) {
-    // The picture's own size, its control's, or the client area of the parent it fills.
-    width = scale_.deviceLength(p.stretch() ? p.width() : image->width);
-    height = scale_.deviceLength(p.stretch() ? p.height() : image->height);
-    if (const tk::Control* parent = p.parent(); parent && p.stretch() && p.fillsParent()) {
-      width = scale_.deviceLengthInside(parent->width(), parent->clientArea().x);
-      height = scale_.deviceLengthInside(parent->height(), parent->clientArea().x);
-    }
+  const tk::Point size = pictureSize(scale_, p, *image);
+  // The pictures' lookup takes a lock: a picture asks it again only when what it shows changed,
+  // or when what it was given is gone (a stand-in whose picture arrived, a face given back).
+  Shown& known = shown_[&p];
+  tk::ImageRef shown = known.shown.lock();
+  if (!shown || known.image != image.get() || known.width != size.x || known.height != size.y || known.keyed != keyed) {
+    shown = pictures_.at(image, size.x, size.y, keyed);
+    known = {image.get(), size.x, size.y, keyed, shown};
   }
-  const tk::ImageRef shown = pictures_.at(image, width, height, keyed);
-  const std::uint32_t* pixels = shown == image ? p.pixels() : shownPixels(p, *shown);
+  return shown;
+}
+
+void Painter::visit(const tk::Picture& p) {
+  const tk::ImageRef shown = shownImage(p);
+  if (!shown) return;
+  const std::uint32_t* pixels = shown == p.image() ? p.pixels() : shownPixels(p, *shown);
   if (!pixels) return;
   // A resized picture has its device size already: where the edges leave its place a pixel
-  // narrower, the clip drops the last column or row. At the design scale a stretched picture is
-  // stretched here.
-  if (scale_.identity() && p.stretch() && (r.w != shown->width || r.h != shown->height))
-    drawStretched(pixels, shown->width, shown->height, r);
+  // narrower, the clip drops the last column or row.
+  const tk::Rect to = pictureArea(scale_, p, *p.image(), place_);
+  if (shown->width != to.w || shown->height != to.h)
+    drawStretched(pixels, shown->width, shown->height, to, shown->opaque);
   else
-    drawAsItIs(pixels, shown->width, shown->height, {r.x, r.y});
+    drawAsItIs(pixels, shown->width, shown->height, {to.x, to.y}, shown->opaque);
 }
 
 // The pixels a resized picture shows at the picture's frame.
@@ -187,17 +194,23 @@ const std::uint32_t* Painter::shownPixels(const tk::Picture& p, const tk::Image&
   return shown.layered ? layeredPixels(p, shown, frame) : shown.frames[frame].pixels.data();
 }
 
-// Puts a picture's pixels with their top-left corner at `at`, within the clip.
-void Painter::drawAsItIs(const std::uint32_t* pixels, int width, int height, tk::Point at) {
+// Puts a picture's pixels with their top-left corner at `at`, within the clip; an opaque one's
+// rows are copied as they are.
+void Painter::drawAsItIs(const std::uint32_t* pixels, int width, int height, tk::Point at, bool opaque) {
   const tk::Rect part = tk::Rect{at.x, at.y, width, height}.intersect(clip_);
-  for (int y = part.y; y < part.bottom(); ++y)
-    rowOver(pixels + static_cast<std::size_t>(y - at.y) * width + (part.x - at.x), target_.row(y) + part.x, part.w);
+  for (int y = part.y; y < part.bottom(); ++y) {
+    const std::uint32_t* from = pixels + static_cast<std::size_t>(y - at.y) * width + (part.x - at.x);
+    if (opaque)
+      std::memcpy(target_.row(y) + part.x, from, static_cast<std::size_t>(part.w) * 4);
+    else
+      rowOver(from, target_.row(y) + part.x, part.w);
+  }
 }
 
 // A picture stretched by nearest pixel centres. Each pixel of the target depends only on where it
 // lies in `to`, not on the clip, so redrawing part of a picture gives the pixels a whole redraw
 // gives. The sampled part is then put as the picture itself would be.
-void Painter::drawStretched(const std::uint32_t* pixels, int width, int height, const tk::Rect& to) {
+void Painter::drawStretched(const std::uint32_t* pixels, int width, int height, const tk::Rect& to, bool opaque) {
   const tk::Rect part = to.intersect(clip_);
   if (part.empty() || width <= 0 || height <= 0) return;
   stretched_.resize(static_cast<std::size_t>(part.w) * part.h);
@@ -210,7 +223,7 @@ void Painter::drawStretched(const std::uint32_t* pixels, int width, int height, 
     std::uint32_t* out = stretched_.data() + static_cast<std::size_t>(y) * part.w;
     for (int x = 0; x < part.w; ++x) out[x] = row[columns_[x]];
   }
-  drawAsItIs(stretched_.data(), part.w, part.h, {part.x, part.y});
+  drawAsItIs(stretched_.data(), part.w, part.h, {part.x, part.y}, opaque);
 }
 
 const std::uint32_t* Painter::layeredPixels(const tk::Picture& p, const tk::Image& shown, std::size_t frame) {

@@ -6,6 +6,7 @@
 // in one of two ways: as it is, or stretched to its place.
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -37,8 +38,13 @@ class Painter final : private tk::ControlVisitor {
   // Paints everything of `form` that lies inside `area` (window device pixels). Painting starts
   // from `cover` (null: the window itself), what lies beneath it is not painted.
   void paint(const tk::Form& form, const WindowTarget& target, const tk::Rect& area, const tk::Control* cover);
-  // The same into a bitmap holding the whole window, finding the cover itself.
+  // Paints `area` part by part, each from the topmost control that covers it (CoveredParts), so
+  // that nothing covered is painted.
+  void paintCovered(const tk::Form& form, const WindowTarget& target, const tk::Rect& area);
+  // The same into a bitmap holding the whole window.
   void paint(const tk::Form& form, const BitmapView& window, const tk::Rect& area);
+  // The picture as it is drawn: resized for the device, or its own; null for none.
+  tk::ImageRef shownImage(const tk::Picture& p);
 
  private:
   void paintControl(const tk::Control& c, tk::Point origin, const tk::Rect& parentClient, const tk::Rect& clip);
@@ -51,8 +57,8 @@ class Painter final : private tk::ControlVisitor {
   void visit(const tk::EditField& e) override;
   void visit(const tk::ListBox& l) override;
   const std::uint32_t* shownPixels(const tk::Picture& p, const tk::Image& shown);
-  void drawAsItIs(const std::uint32_t* pixels, int width, int height, tk::Point at);
-  void drawStretched(const std::uint32_t* pixels, int width, int height, const tk::Rect& to);
+  void drawAsItIs(const std::uint32_t* pixels, int width, int height, tk::Point at, bool opaque);
+  void drawStretched(const std::uint32_t* pixels, int width, int height, const tk::Rect& to, bool opaque);
   void drawEditFieldText(const tk::EditField& e, const tk::Font& f);
   void fill(const tk::Rect& r, tk::Color c);
   void bevel(const tk::Rect& r, tk::Color topLeft, tk::Color bottomRight);
@@ -78,9 +84,16 @@ class Painter final : private tk::ControlVisitor {
     std::size_t frame = 0;
   };
   std::map<std::pair<const tk::Picture*, const tk::Image*>, Canvas> canvases_;
-  std::vector<std::uint32_t> stretched_;  // the part of a stretched picture being drawn
-  std::vector<int> columns_;              // and the picture's column for each of its columns
-  std::vector<std::uint32_t> fillRow_;    // a row of fillColour_
+  struct Shown {
+    const tk::Image* image = nullptr;
+    int width = 0, height = 0;
+    bool keyed = false;
+    std::weak_ptr<const tk::Image> shown;  // not kept here: what nothing else keeps is given back
+  };
+  std::unordered_map<const tk::Picture*, Shown> shown_;  // what each picture was last shown as
+  std::vector<std::uint32_t> stretched_;                 // the part of a stretched picture being drawn
+  std::vector<int> columns_;                             // and the picture's column for each of its columns
+  std::vector<std::uint32_t> fillRow_;                   // a row of fillColour_
   std::uint32_t fillColour_ = 0;
 };
 

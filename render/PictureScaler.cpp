@@ -3,41 +3,66 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 namespace render {
 namespace {
 
-// The source pixels one result pixel is made of along one axis, with their weights.
-struct Taps {
-  int first = 0;
+// The source pixels each result pixel is made of along one axis, with their weights: result
+// pixel i takes count[i] source pixels from first[i] on, weighted by weights[offset[i]...]. Kept
+// in four arrays, so that a resizing allocates a handful of blocks, not one per pixel.
+struct AxisTaps {
+  std::vector<int> first, count, offset;
   std::vector<float> weights;
+
+  void add(int from, std::initializer_list<float> w) {
+    first.push_back(from);
+    count.push_back(static_cast<int>(w.size()));
+    offset.push_back(static_cast<int>(weights.size()));
+    weights.insert(weights.end(), w);
+  }
+  std::size_t size() const { return first.size(); }
+  int last(std::size_t i) const { return first[i] + count[i] - 1; }
 };
 
-Taps areaTaps(int i, int from, int to) {
+void addAreaTaps(AxisTaps& taps, int i, int from, int to) {
   const double step = static_cast<double>(from) / to;
   const double begin = i * step, end = (i + 1) * step;
-  Taps t;
-  t.first = static_cast<int>(std::floor(begin));
-  for (int j = t.first; j < from && j < end; ++j) {
+  const int first = static_cast<int>(std::floor(begin));
+  taps.first.push_back(first);
+  taps.offset.push_back(static_cast<int>(taps.weights.size()));
+  int n = 0;
+  for (int j = first; j < from && j < end; ++j, ++n) {
     const double covered = std::min<double>(end, j + 1) - std::max<double>(begin, j);
-    t.weights.push_back(static_cast<float>(covered / step));
+    taps.weights.push_back(static_cast<float>(covered / step));
   }
-  return t;
+  taps.count.push_back(n);
 }
 
-Taps bilinearTaps(int i, int from, int to) {
+void addBilinearTaps(AxisTaps& taps, int i, int from, int to) {
   const double centre = (i + 0.5) * from / to - 0.5;
   const int j = static_cast<int>(std::floor(centre));
   const auto t = static_cast<float>(centre - j);
   const int a = std::clamp(j, 0, from - 1), b = std::clamp(j + 1, 0, from - 1);
-  if (a == b || t == 0) return {a, {1.f}};
-  return {a, {1 - t, t}};
+  if (a == b || t == 0)
+    taps.add(a, {1.f});
+  else
+    taps.add(a, {1 - t, t});
 }
 
-std::vector<Taps> axisTaps(int from, int to, int begin, int end) {
-  std::vector<Taps> taps;
-  taps.reserve(static_cast<std::size_t>(end - begin));
-  for (int i = begin; i < end; ++i) taps.push_back(to < from ? areaTaps(i, from, to) : bilinearTaps(i, from, to));
+AxisTaps axisTaps(int from, int to, int begin, int end) {
+  AxisTaps taps;
+  const auto n = static_cast<std::size_t>(end - begin);
+  taps.first.reserve(n);
+  taps.count.reserve(n);
+  taps.offset.reserve(n);
+  taps.weights.reserve(n * (to < from ? static_cast<std::size_t>(from / to + 2) : 2));
+  for (int i = begin; i < end; ++i) {
+    if (to < from)
+      addAreaTaps(taps, i, from, to);
+    else
+      addBilinearTaps(taps, i, from, to);
+  }
   return taps;
 }
 
@@ -72,22 +97,22 @@ std::vector<std::uint32_t> scalePixels(const PixelsView& source, int width, int 
   std::vector<std::uint32_t> out(static_cast<std::size_t>(std::max(0, area.w)) * std::max(0, area.h));
   if (area.empty() || source.width <= 0 || source.height <= 0) return out;
   const std::uint32_t key = source.pixels[static_cast<std::size_t>(source.height - 1) * source.width] & 0xffffff;
-  const std::vector<Taps> across = axisTaps(source.width, width, area.x, area.right());
-  const std::vector<Taps> down = axisTaps(source.height, height, area.y, area.bottom());
+  const AxisTaps across = axisTaps(source.width, width, area.x, area.right());
+  const AxisTaps down = axisTaps(source.height, height, area.y, area.bottom());
   // The source columns and rows the result's pixels are made of.
-  int firstColumn = across.front().first, lastColumn = firstColumn;
-  for (const Taps& t : across) lastColumn = std::max(lastColumn, t.first + static_cast<int>(t.weights.size()) - 1);
-  int firstRow = down.front().first, lastRow = firstRow;
-  for (const Taps& t : down) {
-    firstRow = std::min(firstRow, t.first);
-    lastRow = std::max(lastRow, t.first + static_cast<int>(t.weights.size()) - 1);
+  int firstColumn = across.first.front(), lastColumn = firstColumn;
+  for (std::size_t i = 0; i < across.size(); ++i) lastColumn = std::max(lastColumn, across.last(i));
+  int firstRow = down.first.front(), lastRow = firstRow;
+  for (std::size_t i = 0; i < down.size(); ++i) {
+    firstRow = std::min(firstRow, down.first[i]);
+    lastRow = std::max(lastRow, down.last(i));
   }
   lastColumn = std::min(lastColumn, source.width - 1);
   lastRow = std::min(lastRow, source.height - 1);
   // Each source row premultiplied and resized across when first needed, then the rows resized
   // down. Only the rows one result row is made of are kept at a time.
   std::size_t window = 1;
-  for (const Taps& t : down) window = std::max(window, t.weights.size());
+  for (const int n : down.count) window = std::max(window, static_cast<std::size_t>(n));
   const auto columns = static_cast<std::size_t>(area.w);
   std::vector<Premultiplied> rows(window * columns);
   std::vector<int> rowIn(window, -1);
@@ -103,21 +128,21 @@ std::vector<std::uint32_t> scalePixels(const PixelsView& source, int width, int 
           premultiplied(row[x], source.keyed && (row[x] & 0xffffff) == key);
     for (std::size_t i = 0; i < columns; ++i) {
       Premultiplied sum{};
-      const Taps& t = across[i];
-      const Premultiplied* p = line.data() + (t.first - firstColumn);
-      for (std::size_t k = 0; k < t.weights.size(); ++k)
-        for (int c = 0; c < 4; ++c) sum[c] += t.weights[k] * p[k][c];
+      const Premultiplied* p = line.data() + (across.first[i] - firstColumn);
+      const float* w = across.weights.data() + across.offset[i];
+      for (int k = 0; k < across.count[i]; ++k)
+        for (int c = 0; c < 4; ++c) sum[c] += w[k] * p[k][c];
       resized[i] = sum;
     }
     return resized;
   };
   std::vector<Premultiplied> sums(columns);
   for (std::size_t j = 0; j < down.size(); ++j) {
-    const Taps& t = down[j];
     std::fill(sums.begin(), sums.end(), Premultiplied{});
-    for (std::size_t k = 0; k < t.weights.size(); ++k) {
-      const float w = t.weights[k];
-      const Premultiplied* p = resizedRow(t.first + static_cast<int>(k));
+    const float* weights = down.weights.data() + down.offset[j];
+    for (int k = 0; k < down.count[j]; ++k) {
+      const float w = weights[k];
+      const Premultiplied* p = resizedRow(down.first[j] + k);
       for (std::size_t i = 0; i < columns; ++i)
         for (int c = 0; c < 4; ++c) sums[i][c] += w * p[i][c];
     }

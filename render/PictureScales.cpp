@@ -1,6 +1,6 @@
 #include "render/PictureScales.h"
 
-#include "render/PicturePreparation.h"
+#include <utility>
 
 namespace render {
 namespace {
@@ -9,63 +9,54 @@ bool same(const ScreenScale& a, const ScreenScale& b) {
   return a.numerator() == b.numerator() && a.denominator() == b.denominator();
 }
 
-}  // namespace
-
-PictureScales::PictureScales(EmbeddedPictures& pictures, ScreenScale scale)
-    : pictures_(pictures), current_(std::make_unique<ScaledPictures>(scale)) {
-  start_ = preparePictures(pictures_, *current_);
+// The worker first: it may still be resizing into the pictures.
+void letGo(PictureScales::Scale& s) {
+  s.worker.reset();
+  s.pictures.reset();
 }
 
-PictureScales::~PictureScales() {
-  if (start_.valid()) start_.wait();
-  if (nextReady_.valid()) nextReady_.wait();
+}  // namespace
+
+PictureScales::PictureScales(EmbeddedPictures& pictures, ScreenScale scale, std::function<void()> onArrival)
+    : pictures_(pictures), onArrival_(std::move(onArrival)), current_(start(scale, true)) {}
+
+PictureScales::Scale PictureScales::start(ScreenScale scale, bool splashAtOnce) {
+  Scale s{std::make_unique<ScaledPictures>(scale), nullptr};
+  s.pictures->shown().onArrival(onArrival_);
+  s.worker = std::make_unique<PictureWorker>(pictures_, *s.pictures, splashAtOnce);
+  return s;
 }
 
 void PictureScales::prepare(ScreenScale scale) {
-  if (same(scale, current_->scale()) && !next_) {
+  if (same(scale, current().scale()) && !next_.pictures) {
     wanted_.reset();
     return;
   }
   wanted_ = scale;
-  if (!next_) startPreparing(scale);
-}
-
-void PictureScales::startPreparing(ScreenScale scale) {
-  next_ = std::make_unique<ScaledPictures>(scale);
-  ScaledPictures& next = *next_;
-  EmbeddedPictures& pictures = pictures_;
-  nextReady_ = std::async(std::launch::async, [&pictures, &next] {
-    const auto lookup = [&pictures](std::string_view slot) { return pictures(slot); };
-    next.prepare(lookup, {splashPictureUse()});
-    next.prepare(lookup, windowPictureUses());
-  });
+  if (!next_.pictures) next_ = start(scale, false);
 }
 
 bool PictureScales::takeReady() {
-  if (!next_ || nextReady_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-  std::unique_ptr<ScaledPictures> ready = std::move(next_);
-  try {
-    nextReady_.get();
-  } catch (...) {
-    wanted_.reset();
-    throw;
-  }
+  if (!next_.pictures || !next_.pictures->prepared() || !current().prepared()) return false;
+  Scale ready = std::exchange(next_, {});
   if (!wanted_) return false;
-  if (!same(*wanted_, ready->scale())) {
+  if (!same(*wanted_, ready.pictures->scale())) {
     // Asked for another scale meanwhile: that one next, unless it is the current one again.
     const ScreenScale wanted = *wanted_;
+    letGo(ready);
     prepare(wanted);
     return false;
   }
-  // The start's worker may still be resizing into the pictures about to go.
-  if (start_.valid()) start_.wait();
+  letGo(current_);
   current_ = std::move(ready);
   wanted_.reset();
+  current().shown().expect(coming_);  // its faces are known once its preparation is over
   return true;
 }
 
-void PictureScales::waitForStart() {
-  if (start_.valid()) start_.wait();
+void PictureScales::expect(const tk::ComingPictures& coming) {
+  coming_ = coming;
+  current().shown().expect(coming);
 }
 
 }  // namespace render

@@ -55,21 +55,44 @@ std::uint32_t pixelOver(std::uint32_t picture, std::uint32_t target) {
   return alpha == 0 ? target : blended(picture, target);
 }
 
-void rowOver(const std::uint32_t* picture, std::uint32_t* target, int n) {
+namespace {
+
+// `n` picture pixels over what `under(k)` gives for pixel k, into the target, eight at a time
+// where all are opaque (copied) or all clear (what lies under, unless that is the target itself).
+template <bool underIsTarget, class Under>
+void rowOverWhat(const std::uint32_t* picture, std::uint32_t* target, int n, Under under) {
   int x = 0;
-  for (; x + 8 <= n; x += 8) {
+  while (x + 8 <= n) {
     switch (eightAt(picture + x)) {
-      case Eight::Opaque:
-        std::memcpy(target + x, picture + x, 8 * 4);
-        break;
+      case Eight::Opaque: {
+        // A run of opaque groups is copied whole: the library copies long runs faster.
+        int end = x + 8;
+        while (end + 8 <= n && eightAt(picture + end) == Eight::Opaque) end += 8;
+        std::memcpy(target + x, picture + x, static_cast<std::size_t>(end - x) * 4);
+        x = end;
+        continue;
+      }
       case Eight::Clear:
+        if constexpr (!underIsTarget)
+          for (int k = x; k < x + 8; ++k) target[k] = under(k);
         break;
       case Eight::Mixed:
-        for (int k = x; k < x + 8; ++k) target[k] = pixelOver(picture[k], target[k]);
+        for (int k = x; k < x + 8; ++k) target[k] = pixelOver(picture[k], under(k));
         break;
     }
+    x += 8;
   }
-  for (; x < n; ++x) target[x] = pixelOver(picture[x], target[x]);
+  for (; x < n; ++x) target[x] = pixelOver(picture[x], under(x));
+}
+
+}  // namespace
+
+void rowOver(const std::uint32_t* picture, std::uint32_t* target, int n) {
+  rowOverWhat<true>(picture, target, n, [target](int k) { return target[k]; });
+}
+
+void rowOverColour(const std::uint32_t* picture, std::uint32_t colour, std::uint32_t* target, int n) {
+  rowOverWhat<false>(picture, target, n, [colour](int) { return colour; });
 }
 
 }  // namespace render

@@ -12,4 +12,7 @@ std::uint32_t pixelOver(std::uint32_t picture, std::uint32_t target);
 // (passed over), so that a mostly opaque picture costs little more than a copy.
 void rowOver(const std::uint32_t* picture, std::uint32_t* target, int n);
 
+// `n` picture pixels over one opaque colour, into `target`: what rowOver gives over a row of it.
+void rowOverColour(const std::uint32_t* picture, std::uint32_t colour, std::uint32_t* target, int n);
+
 }  // namespace render

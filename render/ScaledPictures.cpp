@@ -64,6 +64,7 @@ tk::ImageRef ScaledPictures::resized(const tk::Image& source, int width, int hei
   out->width = width;
   out->height = height;
   out->layered = source.layered;
+  out->opaque = source.opaque && !keyed;  // averaging opaque pixels gives opaque ones
   if (source.frames.empty()) return out;
   if (!source.layered) {
     for (const tk::Frame& f : source.frames)
@@ -115,6 +116,10 @@ tk::ImageRef ScaledPictures::resize(const tk::ImageRef& image, const tk::ImageRe
 
 void ScaledPictures::prepare(const Lookup& pictures, const std::vector<Use>& uses) {
   for (const Use& use : uses) {
+    if (use.whenShown && !use.keyed) {
+      if (const tk::ImageRef image = pictures(use.slot)) shown_.add(image, use.slot, pictures);
+      continue;
+    }
     // At the design scale the painter draws a picture from its own pixels, but for a keyed one's
     // copy with the key left out.
     if (scale_.identity() && !use.keyed) continue;
@@ -140,11 +145,21 @@ void ScaledPictures::preparationEnds() {
   {
     std::lock_guard lock(mutex_);
     preparing_ = false;
+    ended_ = true;
   }
   prepared_.notify_all();
 }
 
+bool ScaledPictures::prepared() const {
+  std::lock_guard lock(mutex_);
+  return ended_;
+}
+
 tk::ImageRef ScaledPictures::at(const tk::ImageRef& image, int width, int height, bool keyed) {
+  // Nothing is prepared for a picture shown as it is: it need not wait for the preparation.
+  if (!keyed && width == image->width && height == image->height) return image;
+  const auto shown = [&] { return !keyed && shown_.has(image.get()); };
+  if (shown()) return shown_.at(image, width, height);
   {
     std::unique_lock lock(mutex_);
     const Key key{image.get(), width, height, keyed};
@@ -155,7 +170,7 @@ tk::ImageRef ScaledPictures::at(const tk::ImageRef& image, int width, int height
     }
     if (it != resized_.end()) return it->second;
   }
-  if (!keyed && width == image->width && height == image->height) return image;
+  if (shown()) return shown_.at(image, width, height);  // taken as one while the preparation ran
   return resize(image, image, width, height, keyed, true);
 }
 
@@ -177,9 +192,10 @@ std::vector<ScaledPictures::Use> windowPictureUses() {
     for (int n = 1; n <= 50; ++n) names.push_back("Rb" + std::to_string(n));
     return names;
   }();
+  // The faces: on the title picture and on a turned card, resized when shown.
   for (const std::string& face : faces) {
-    uses.push_back({face, view::faceWidth, view::faceHeight});
-    uses.push_back({face, cardWidth, cardHeight, false, turnedBevels});
+    uses.push_back({face, view::faceWidth, view::faceHeight, false, 0, true});
+    uses.push_back({face, cardWidth, cardHeight, false, turnedBevels, true});
   }
   uses.push_back(splashPictureUse());
   return uses;

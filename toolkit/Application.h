@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "toolkit/Clock.h"
+#include "toolkit/ComingPictures.h"
 #include "toolkit/ErrorBox.h"
 #include "toolkit/Form.h"
 #include "toolkit/Geometry.h"
@@ -98,6 +99,13 @@ class Application {
 
   void setTextMetrics(const TextMetrics& m) { metrics_ = &m; }
   const TextMetrics& textMetrics() const { return *metrics_; }
+
+  // Handlers name the pictures a window is about to show; a back end that gets pictures ready
+  // for the screen beforehand takes them here. Each naming replaces the one before.
+  std::function<void(const ComingPictures&)> onPicturesComing;
+  void picturesComing(const ComingPictures& coming) const {
+    if (onPicturesComing) onPicturesComing(coming);
+  }
 
  private:
   friend class Form;

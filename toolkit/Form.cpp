@@ -101,23 +101,39 @@ Cursor Form::cursorAt(Point p) {
   return Cursor::Default;
 }
 
-void Form::invalidate(const Rect& r) {
-  Rect clipped = r.intersect({0, 0, width(), height()});
-  if (clipped.empty()) return;
-  for (Rect& d : dirty_) {
-    // Overlapping areas merge, so a busy frame stays a handful of rectangles.
-    if (!d.intersect(clipped).empty() || d.unite(clipped) == d) {
-      d = d.unite(clipped);
+namespace {
+
+// Overlapping areas merge, so a busy frame stays a handful of rectangles.
+void addArea(std::vector<Rect>& areas, const Rect& r) {
+  for (Rect& d : areas) {
+    if (!d.intersect(r).empty() || d.unite(r) == d) {
+      d = d.unite(r);
       return;
     }
   }
-  dirty_.push_back(clipped);
+  areas.push_back(r);
+}
+
+}  // namespace
+
+void Form::invalidate(const Rect& r) {
+  Rect clipped = r.intersect({0, 0, width(), height()});
+  if (clipped.empty()) return;
+  addArea(advancing_ ? advancing_->areas : dirty_, clipped);
+}
+
+Form::Changes Form::takeChanges() {
+  Changes out;
+  out.areas.swap(dirty_);
+  out.frames.swap(frames_);
+  return out;
 }
 
 std::vector<Rect> Form::takeDirty() {
-  std::vector<Rect> out;
-  out.swap(dirty_);
-  return out;
+  Changes changes = takeChanges();
+  for (const FrameChange& f : changes.frames)
+    for (const Rect& r : f.areas) addArea(changes.areas, r);
+  return changes.areas;
 }
 
 namespace {
@@ -140,10 +156,23 @@ std::int64_t Form::advanceAnimations(std::int64_t now) {
       pic->rest();
       continue;
     }
-    const std::int64_t due = pic->advanceAnimation(now);
+    const std::int64_t due = advanceFrames(*pic, now);
     if (due >= 0 && (next < 0 || due < next)) next = due;
   }
   return next;
+}
+
+// What the picture's frames change is kept with them, apart from the other changes.
+std::int64_t Form::advanceFrames(Picture& pic, std::int64_t now) {
+  auto it = std::find_if(frames_.begin(), frames_.end(), [&](const FrameChange& f) { return f.picture == &pic; });
+  FrameChange change = it != frames_.end() ? std::move(*it) : FrameChange{&pic, pic.frame(), pic.frame(), {}};
+  if (it != frames_.end()) frames_.erase(it);
+  advancing_ = &change;
+  const std::int64_t due = pic.advanceAnimation(now);
+  advancing_ = nullptr;
+  change.to = pic.frame();
+  if (!change.areas.empty()) frames_.push_back(std::move(change));
+  return due;
 }
 
 const TextMetrics& Form::textMetrics() const { return app_.textMetrics(); }

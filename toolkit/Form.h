@@ -81,8 +81,21 @@ class Form : public Control {
   using Control::invalidate;
   void invalidate(const Rect& r);
   void invalidateAll() { invalidate({0, 0, width(), height()}); }
+  // An animated picture that moved on from frame `from` to `to`, and the areas that changed with
+  // it and nothing else: a back end may put the frames up as they are, where nothing else changed.
+  struct FrameChange {
+    const Picture* picture;
+    std::size_t from, to;
+    std::vector<Rect> areas;
+  };
+  struct Changes {
+    std::vector<Rect> areas;  // what changed otherwise
+    std::vector<FrameChange> frames;
+  };
+  Changes takeChanges();
+  // Every changed area, the frames' included.
   std::vector<Rect> takeDirty();
-  bool dirty() const { return !dirty_.empty(); }
+  bool dirty() const { return !dirty_.empty() || !frames_.empty(); }
 
   // Advances every shown animated picture; returns when the next frame is due, or -1.
   std::int64_t advanceAnimations(std::int64_t now);
@@ -94,6 +107,7 @@ class Form : public Control {
  private:
   friend class Control;
   void controlHidden(Control& c);
+  std::int64_t advanceFrames(Picture& pic, std::int64_t now);
 
   Application& app_;
   std::string caption_;
@@ -106,7 +120,9 @@ class Form : public Control {
   EditField* focus_ = nullptr;
   const Control* ring_ = nullptr;
   std::vector<Rect> dirty_;
-  std::vector<Picture*> animated_;  // in painting order
+  std::vector<FrameChange> frames_;
+  FrameChange* advancing_ = nullptr;  // the frame change of the picture being advanced, while it is
+  std::vector<Picture*> animated_;    // in painting order
   bool animatedKnown_ = false;
 };
 

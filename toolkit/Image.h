@@ -31,6 +31,8 @@ struct Image {
   // A layered animation keeps only what each frame changes: frame 0 is whole, and every later
   // frame paints its spans over the frames before it.
   bool layered = false;
+  // Every pixel is opaque, so that drawn whole the picture hides all that lies beneath it.
+  bool opaque = false;
 
   bool animated() const { return frames.size() > 1; }
   int loopMs() const {

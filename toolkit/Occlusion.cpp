@@ -18,7 +18,7 @@ void subtractRect(const Rect& r, const Rect& hole, std::vector<Rect>& out) {
 }
 
 void cutAway(std::vector<Rect>& parts, const Rect& hole) {
-  if (hole.empty()) return;
+  if (hole.empty() || !meets(parts, hole)) return;
   std::vector<Rect> left;
   left.reserve(parts.size() + 3);
   for (const Rect& p : parts) subtractRect(p, hole, left);

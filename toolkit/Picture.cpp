@@ -13,7 +13,7 @@ void Picture::setImage(ImageRef image) {
   frame_ = 0;
   frameStart_ = -1;
   canvas_.clear();
-  if (image_ && image_->layered && !image_->frames.empty()) composeTo(0);
+  markedFrame_ = 0;
   if (autoSize_ && image_) setBounds({left(), top(), image_->width, image_->height});
   if (form()) form()->animationsChanged();
   invalidate();
@@ -29,31 +29,35 @@ void Picture::setAutoSize(bool a) {
 
 void Picture::setTransparent(bool t) { changeLook(transparent_, t); }
 
+// A layered animation's frames are painted on the canvas when its pixels are asked for: a
+// window that draws the picture resized never asks.
 const std::uint32_t* Picture::pixels() const {
   if (!image_ || image_->frames.empty()) return nullptr;
-  return image_->layered ? canvas_.data() : image_->frames[frame_].pixels.data();
-}
-
-void Picture::composeTo(std::size_t frame) {
+  if (!image_->layered) return image_->frames[frame_].pixels.data();
   const auto& frames = image_->frames;
-  const bool restart = canvas_.empty() || frame < canvasFrame_;
-  if (restart) {
+  if (canvas_.empty() || frame_ < canvasFrame_) {
     canvas_ = frames[0].pixels;
     canvas_.resize(static_cast<std::size_t>(image_->width) * image_->height, 0u);
     canvasFrame_ = 0;
   }
-  Rect changed;
-  for (std::size_t k = canvasFrame_ + 1; k <= frame; ++k) {
-    const Frame& f = frames[k];
-    const std::uint32_t* src = f.pixels.data();
-    for (const Span& run : f.spans) {
+  for (std::size_t k = canvasFrame_ + 1; k <= frame_; ++k) {
+    const std::uint32_t* src = frames[k].pixels.data();
+    for (const Span& run : frames[k].spans) {
       std::copy_n(src, run.length, canvas_.data() + static_cast<std::size_t>(run.y) * image_->width + run.x);
       src += run.length;
     }
-    changed = changed.unite(f.area);
   }
-  canvasFrame_ = frame;
-  // An own-size picture redraws only what the frames changed.
+  canvasFrame_ = frame_;
+  return canvas_.data();
+}
+
+// A layered animation moved on to `frame`: an own-size picture redraws only what the frames since
+// the last one changed; a loop that starts over redraws it all.
+void Picture::markFramesUpTo(std::size_t frame) {
+  const bool restart = frame < markedFrame_;
+  Rect changed;
+  for (std::size_t k = markedFrame_ + 1; !restart && k <= frame; ++k) changed = changed.unite(image_->frames[k].area);
+  markedFrame_ = frame;
   if (!restart && !changed.empty() && !stretch_)
     invalidateArea(changed.translated(windowRect().x, windowRect().y));
   else
@@ -105,7 +109,7 @@ std::int64_t Picture::advanceFrames(std::int64_t now) {
     if (now < frameStart_ + delay) {
       if (frame_ != before) {
         if (image_->layered)
-          composeTo(frame_);
+          markFramesUpTo(frame_);
         else
           invalidate();
       }

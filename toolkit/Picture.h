@@ -43,14 +43,15 @@ class Picture : public Control {
   bool stretch_ = false;
   bool autoSize_ = false;
   bool transparent_ = false;
-  void composeTo(std::size_t frame);
+  void markFramesUpTo(std::size_t frame);
   std::int64_t advanceFrames(std::int64_t now);
   std::int64_t nextSeenChange(std::int64_t due) const;
 
   std::size_t frame_ = 0;
   std::int64_t frameStart_ = -1;
-  std::vector<std::uint32_t> canvas_;  // layered animations only
-  std::size_t canvasFrame_ = 0;
+  std::size_t markedFrame_ = 0;                // the frame whose changes were last marked for redrawing
+  mutable std::vector<std::uint32_t> canvas_;  // layered animations only, painted up to canvasFrame_
+  mutable std::size_t canvasFrame_ = 0;
 };
 
 }  // namespace tk

@@ -4,11 +4,15 @@
 # the game and the X server together, then of the game's user-interface thread, its audio thread
 # and the X server alone; the game's loop wake-ups, picture updates and pixels sent to the X server
 # per second there (the game's own count) and its threads' context switches per second (the
-# kernel's count); the time from a click to its picture update; the drawing time of the largest
-# (whole-window) update; CPU and context switches on the board with nothing moving; peak resident
-# memory; last, the floors: CPU of a program that only wakes and sends as often and as much as the
-# game did on the title screen, and then on the board (bench/process/WakeUpFloor.cpp), with the X
-# server, under a fresh Xvfb of the same size, with a sound thread where the game had a device.
+# kernel's count); the drawing time of the largest (whole-window) update, the first whole frame;
+# peak resident memory on the title screen; the time from a click to its picture update for a
+# click on Start, on a first card, on the card that completes the pair, on the board's Menu
+# picture and on the high-score picture; CPU and context switches on the board with nothing
+# moving; peak resident memory after two games (each started, a pair turned and resolved, and
+# left through the menu); last, the floors: CPU of a program that only wakes and sends as often
+# and as much as the game did on the title screen, and then on the board
+# (bench/process/WakeUpFloor.cpp), with the X server, under a fresh Xvfb of the same size, with a
+# sound thread where the game had a device.
 # Every figure is the median of RUNS runs.
 # Usage: measure_process.sh GAME SOUND_LIBRARY [RUNS]
 #   SCREENS="1024x768 ..." picks the sizes; AUDIO=dummy (default) gives the game SDL's dummy sound
@@ -120,12 +124,47 @@ floor_sample() {
   echo "$cpu"
 }
 
-one_run() {  # prints the 17 columns of the table but the first
-  local screen=$1 W H start shown title board clicked sent_after frame_ns rss
+peak_rss_mb() { awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$game_pid/status"; }
+
+# click DESIGN_X DESIGN_Y SECONDS: a click at the device pixel of a window point, then a wait.
+click() {
+  xdotool mousemove "$(device "$1")" "$(device "$2")" click 1
+  sleep "$3"
+}
+# click_to_screen DESIGN_X DESIGN_Y SECONDS: a click, and the ms from the game taking it to the
+# end of its first picture update after it; "-" when the click did not reach the game.
+click_to_screen() {
+  local before clicked sent
+  before=$(grep -c '^clicked at' "$work/stderr" || true)
+  click "$@"
+  if (($(grep -c '^clicked at' "$work/stderr" || true) <= before)); then
+    echo "measure_process.sh: the click at $1,$2 did not reach the game" >&2
+    echo "-"
+    return
+  fi
+  clicked=$(sed -n 's/^clicked at \([0-9]*\)$/\1/p' "$work/stderr" | tail -1)
+  sent=$(awk -v c="$clicked" '$1 == "sent" { t = $3; sub(":", "", t); if (t >= c) { print t; exit } }' \
+    "$work/stderr")
+  awk -v s="${sent:-0}" -v c="$clicked" 'BEGIN { if (s < c) print "-"; else printf "%.2f", (s - c) / 1e6 }'
+}
+
+one_run() {  # prints the columns of the table but the first
+  local screen=$1 W H start shown title board frame_ns rss_title rss
+  local start_ms first_ms pair_ms menu_ms high_ms
   read -r W H <<<"${screen/x/ }"
   if ((W * 768 <= H * 1024)); then num=$W den=1024; else num=$H den=768; fi
   ((num >= den && num * 4 < den * 5)) && num=1 den=1
-  local board_x=$((W * den / num / 2 - 500)) board_y=$((H * den / num / 2 - 276 + 20)) video=()
+  local LW=$((W * den / num)) LH=$((H * den / num))
+  local board_x=$((LW / 2 - 500)) board_y=$((LH / 2 - 276 + 20))
+  local menu_y=$((board_y - 43))
+  # Slot 28 lies on top of the cards as a game starts, and slot 27 lies apart from it: a click
+  # at the middle of each turns it, the second completing a pair.
+  local card28_x=$((board_x + 876)) card28_y=$((board_y + 308)) card27_x=$((board_x + 278)) card27_y=$((board_y + 439))
+  local start_x=$((board_x + 810)) start_y=$((menu_y + 33)) high_x=$((board_x + 881)) high_y=$((menu_y + 34))
+  local menu_x=$((board_x + 968)) board_menu_y=$((board_y + 17))
+  # The high-score panel is centred, 50 above the middle; its OK picture lies in its lower half.
+  local ok_x=$((LW / 2 - 265 + 126 + 99 + 33)) ok_y=$((LH / 2 - 141 - 50 + 235 + 6 + 14))
+  local video=()
   if [ "$desktop" = wayland ]; then
     start_weston "$screen"
     video=(SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=zandrevo-measure)
@@ -138,26 +177,38 @@ one_run() {  # prints the 17 columns of the table but the first
   game_pid=$!
   until grep -q 'first frame at' "$work/stderr" 2>/dev/null; do sleep 0.01; done
   shown=$(sed -n 's/first frame at \([0-9]*\) ns/\1/p' "$work/stderr")
-  # The main window's activation hides the splash window, it shows once more, and the title
-  # screen opens as it hides for good: 1.6 s after the start, which on Wayland no X window tells.
+  # The main window's activation hides the splash window, it shows once more 100 ms later for
+  # 500 ms, and the title screen opens as it hides for good: the splash hidden for a whole second
+  # is the title screen, however slowly a loaded machine answers each look. On Wayland no X
+  # window tells: the title opens 1.6 s after the start.
   splash_shown() { xdotool search --onlyvisible --name '^Loading\.\.\.$' >/dev/null 2>&1; }
   if [ "$desktop" = wayland ]; then
     sleep 2
   else
-    while splash_shown; do sleep 0.005; done
-    until splash_shown; do sleep 0.005; done
-    while splash_shown; do sleep 0.005; done
+    local hidden_since
+    hidden_since=$(now_ns)
+    while (($(now_ns) - hidden_since < 1000000000)); do
+      if splash_shown; then hidden_since=$(now_ns); fi
+      sleep 0.005
+    done
   fi
   sleep 1.5
   frame_ns=$(awk '$1 == "sent" && $4 > most { most = $4; ns = $10 } END { print ns + 0 }' "$work/stderr")
   title=$(sample)
-  xdotool mousemove "$(device $((board_x + 810)))" "$(device $((board_y - 43 + 33)))" click 1
-  sleep 3
-  clicked=$(sed -n 's/^clicked at \([0-9]*\)$/\1/p' "$work/stderr" | tail -1)
-  sent_after=$(awk -v c="$clicked" '$1 == "sent" { t = $3; sub(":", "", t); if (t >= c) { print t; exit } }' \
-    "$work/stderr")
+  rss_title=$(peak_rss_mb)
+  start_ms=$(click_to_screen "$start_x" "$start_y" 3)
   board=$(sample)
-  rss=$(awk '/VmHWM/ {print $2}' "/proc/$game_pid/status")
+  first_ms=$(click_to_screen "$card28_x" "$card28_y" 0.5)
+  pair_ms=$(click_to_screen "$card27_x" "$card27_y" 3)  # the turn is resolved 2 s after the pair
+  menu_ms=$(click_to_screen "$menu_x" "$board_menu_y" 1.5)
+  high_ms=$(click_to_screen "$high_x" "$high_y" 1)
+  click "$ok_x" "$ok_y" 1
+  # The second game.
+  click "$start_x" "$start_y" 1.5
+  click "$card28_x" "$card28_y" 0.5
+  click "$card27_x" "$card27_y" 3
+  click "$menu_x" "$board_menu_y" 1.5
+  rss=$(peak_rss_mb)
   cleanup
   read -r b_cpu _ _ _ b_wake _ _ b_switch <<<"$board"
   local least=- board_least=-
@@ -165,22 +216,27 @@ one_run() {  # prints the 17 columns of the table but the first
     least=$(floor_sample "$screen" "$title")
     board_least=$(floor_sample "$screen" "$board")
   fi
-  awk -v f=$(((shown - start) / 1000)) -v t="$title" -v c=$((sent_after - clicked)) -v fr="$frame_ns" \
+  awk -v f=$(((shown - start) / 1000)) -v t="$title" -v fr="$frame_ns" -v rt="$rss_title" \
+    -v clicks="$start_ms $first_ms $pair_ms $menu_ms $high_ms" \
     -v bc="$b_cpu" -v bw="$b_wake" -v bs="$b_switch" -v r="$rss" -v fl="$least" -v bf="$board_least" \
-    'BEGIN { printf "%.1f %s %.2f %.2f %s %s %s %.1f %s %s\n", f / 1000, t, c / 1e6, fr / 1e6, bc, bw, bs, r / 1024, fl, bf }'
+    'BEGIN { printf "%.1f %s %.2f %s %s %s %s %s %s %s %s\n", f / 1000, t, fr / 1e6, rt, clicks, bc, bw, bs, r, fl, bf }'
 }
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# The median of the numbers in a column; "-" marks a figure a run could not take.
+median() {
+  grep -v '^-$' | sort -g |
+    awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
 
 header="screen first_pixels_ms title_cpu_% ui_% audio_% X_% wakeups/s updates/s pixels/s switches/s"
-header+=" click_to_screen_ms full_frame_ms board_cpu_% board_wakeups/s board_switches/s peak_rss_MB floor_%"
-header+=" board_floor_%"
+header+=" full_frame_ms title_rss_MB start_ms first_card_ms pair_ms menu_ms high_score_ms board_cpu_%"
+header+=" board_wakeups/s board_switches/s two_games_rss_MB floor_% board_floor_%"
 rows=()
 for screen in $screens; do
   : >"$work/runs"
   for ((i = 0; i < runs; i++)); do one_run "$screen" >>"$work/runs"; done
   row=$screen
-  for col in $(seq 1 17); do row+=" $(awk -v c="$col" '{print $c}' "$work/runs" | median)"; done
+  for col in $(seq 1 22); do row+=" $(awk -v c="$col" '{print $c}' "$work/runs" | median)"; done
   rows+=("$row")
 done
 echo "medians of $runs runs, $sample_s s samples, audio: ${AUDIO:-dummy}, desktop: $desktop"

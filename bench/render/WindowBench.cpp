@@ -72,6 +72,7 @@ struct ScaledWindow {
         h.clock, h.errors, h.sound, h.random, [&](std::string_view s) { return pictures(s); }, h.dir});
     h.application().screenSize = scale.logicalSize({width, height});
     h.application().setTextMetrics(fonts);
+    h.application().onPicturesComing = [this](const tk::ComingPictures& c) { scaled.shown().expect(c); };
     h.startToTitle();
   }
   void drawWhole() { painter.paint(h.main(), screen.view(), {0, 0, screen.view().width, screen.view().height}); }
@@ -148,6 +149,62 @@ BENCHMARK_CAPTURE(BM_PairCompletingClick, 1024x768, 1024, 768)->Unit(benchmark::
 BENCHMARK_CAPTURE(BM_PairCompletingClick, 1920x1080, 1920, 1080)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PairCompletingClick, 3840x2160, 3840, 2160)->Unit(benchmark::kMillisecond);
 
+// A click that changes the screen, to the pixels ready to send: the click's handler, then what
+// it marked as changed drawn and compared with what the screen shows, as the front end does.
+// Start goes from the title screen to the board, Menu back, High-score opens the high-score panel
+// over the title screen and OK closes it; between clicks (not timed) the screen goes back.
+enum class ScreenChange { Start, Menu, HighScore, HighScoreOk };
+
+void BM_ScreenChange(benchmark::State& state, ScreenChange change, int width, int height) {
+  ScaledWindow w(width, height);
+  const view::MainControls& ui = w.h.ui();
+  const auto click = [&](const tk::Control& c) {
+    w.h.clickControl(c);
+    return w.drawChanges();
+  };
+  // The screen before the timed click, and the click that changes it.
+  const auto before = [&] {
+    if (change == ScreenChange::Menu && !ui.Imagemenu->isShown()) click(*ui.Imagestart);
+    if (change != ScreenChange::Menu && ui.Imagemenu->isShown()) click(*ui.Imagemenu);
+    if (change == ScreenChange::HighScoreOk && !ui.HighPanel->isShown()) click(*ui.Imagehigh);
+    if (change == ScreenChange::HighScore && ui.HighPanel->isShown()) click(*ui.Imageok);
+  };
+  const tk::Control* timed = change == ScreenChange::Start       ? ui.Imagestart
+                             : change == ScreenChange::Menu      ? ui.Imagemenu
+                             : change == ScreenChange::HighScore ? ui.Imagehigh
+                                                                 : ui.Imageok;
+  w.drawWhole();
+  w.h.main().takeDirty();
+  std::int64_t pixels = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    before();
+    state.ResumeTiming();
+    const std::vector<tk::Rect> rects = click(*timed);
+    state.PauseTiming();
+    for (const tk::Rect& r : rects) pixels += std::int64_t{r.w} * r.h;
+    state.ResumeTiming();
+  }
+  state.counters["pixels_sent"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
+}
+
+// Each screen change at each of three screen sizes.
+[[maybe_unused]] const bool screenChangesRegistered = [] {
+  const std::pair<const char*, ScreenChange> changes[] = {{"Start", ScreenChange::Start},
+                                                          {"Menu", ScreenChange::Menu},
+                                                          {"HighScore", ScreenChange::HighScore},
+                                                          {"HighScoreOk", ScreenChange::HighScoreOk}};
+  const tk::Point sizes[] = {{1024, 768}, {1920, 1080}, {3840, 2160}};
+  for (const auto& [name, change] : changes)
+    for (const tk::Point size : sizes)
+      benchmark::RegisterBenchmark(
+          ("BM_ScreenChange/" + std::string(name) + "/" + std::to_string(size.x) + "x" + std::to_string(size.y))
+              .c_str(),
+          BM_ScreenChange, change, size.x, size.y)
+          ->Unit(benchmark::kMillisecond);
+  return true;
+}();
+
 // Resizing every picture the windows draw for a screen, as the splash worker does.
 void BM_PreparePictures(benchmark::State& state, int width, int height) {
   render::EmbeddedPictures pictures;
@@ -159,6 +216,22 @@ void BM_PreparePictures(benchmark::State& state, int width, int height) {
 }
 BENCHMARK_CAPTURE(BM_PreparePictures, 1920x1080, 1920, 1080)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PreparePictures, 3840x2160, 3840, 2160)->Unit(benchmark::kMillisecond);
+
+// One face resized from its twice-size picture when a screen first shows it, as the worker does:
+// on the title picture (200 x 120) and on a turned card (inside its bevels).
+void BM_ResizeShownFace(benchmark::State& state, int width, int height, int insideLines) {
+  render::EmbeddedPictures pictures;
+  const render::ScreenScale scale = render::ScreenScale::forScreen(width, height);
+  const int w = scale.deviceLengthInside(200, insideLines), h = scale.deviceLengthInside(120, insideLines);
+  for (auto _ : state) {
+    const tk::ImageRef twice = pictures("Rb7@2x");
+    benchmark::DoNotOptimize(render::ScaledPictures::resized(*twice, w, h, false));
+  }
+}
+BENCHMARK_CAPTURE(BM_ResizeShownFace, title_1920x1080, 1920, 1080, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ResizeShownFace, card_1920x1080, 1920, 1080, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ResizeShownFace, title_3840x2160, 3840, 2160, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ResizeShownFace, card_3840x2160, 3840, 2160, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

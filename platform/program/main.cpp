@@ -73,12 +73,13 @@ int play(plat::WindowSystem& system, const plat::SdlFrontEnd::Start& start) {
   const render::ScreenScale scale = render::ScreenScale::forScreen(area.w, area.h);
   render::ScaledText text(glyphs, scale);
   pictures("Icon");
-  render::PictureScales scaled(pictures, scale);
+  render::PictureScales scaled(pictures, scale, [&system] { system.wakeUp(); });
   plat::LibrarySound sound(plat::SilentCallback::Waits, plat::programFolder());
   tk::MersenneRandom random;
   app::Program program({clock, errors, sound, random, [&](std::string_view slot) { return pictures(slot); }, {}});
   program.application().screenSize = scale.logicalSize({area.w, area.h});
   program.application().setTextMetrics(text);
+  program.application().onPicturesComing = [&scaled](const tk::ComingPictures& coming) { scaled.expect(coming); };
   plat::SdlFrontEnd frontEnd(program.application(), system, text, scaled, start, pictures("Icon"));
   frontEnd.setAfterHandlers([&sound] { sound.deliverRequests(); });
   const auto boxes = errors.attach(program.application(), frontEnd);
@@ -89,7 +90,6 @@ int play(plat::WindowSystem& system, const plat::SdlFrontEnd::Start& start) {
     status = 1;
   }
   if (program.mainWindowFailed() || errors.failed()) status = 1;
-  scaled.waitForStart();
   plat::Diagnostics::resizedWhenDrawn(scaled.current().resizedWhenDrawn());
   return status;
 }

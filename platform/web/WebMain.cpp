@@ -52,6 +52,8 @@ class WebGame {
     tk::Application& app = program_.application();
     errors_.attach(app);
     app.setTextMetrics(text_);
+    // The faces a game start names are resized when first drawn and kept while named.
+    app.onPicturesComing = [this](const tk::ComingPictures& coming) { frontEnd_.pictures().shown().expect(coming); };
     frontEnd_.setAfterHandlers([this] {
       sound_.deliverRequests();
       errors_.frame();

@@ -3,8 +3,10 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,6 +44,24 @@ int endOnLostDisplay(Display*) {
 }  // namespace
 
 std::unique_ptr<WindowSystem> WindowSystem::forThisBuild() { return std::make_unique<X11WindowSystem>(); }
+
+// Without the counter another thread's wake-up waits for the next timer, a fifth of a second at
+// most; nothing else is lost.
+X11WindowSystem::X11WindowSystem() : wakeUps_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+  if (wakeUps_ < 0) std::fprintf(stderr, "zandrevo: no event counter (%s); redraws may wait\n", std::strerror(errno));
+}
+
+X11WindowSystem::~X11WindowSystem() {
+  if (wakeUps_ >= 0) close(wakeUps_);
+}
+
+void X11WindowSystem::wakeUp() {
+  PlainWindowSystem::wakeUp();  // for the plain wait, while the game has no window yet
+  const std::uint64_t one = 1;
+  if (wakeUps_ >= 0) {
+    [[maybe_unused]] const ssize_t written = write(wakeUps_, &one, sizeof one);  // fails only when it is set already
+  }
+}
 
 bool X11WindowSystem::displayNamed() const {
   return environmentSet("DISPLAY") || environmentSet("WAYLAND_DISPLAY") || environmentSet("SDL_VIDEODRIVER");
@@ -109,13 +129,19 @@ void X11WindowSystem::waitForEvents(int timeoutMs) {
   if (!display_) return PlainWindowSystem::waitForEvents(timeoutMs);
   XFlush(display_);  // what SDL asked of the server goes out before the game sleeps
   if (queued()) return read();
-  // Also on the monitors' connection, whose news the front end asks for after the wait.
-  pollfd connections[2] = {{connection_, POLLIN, 0}, {watch_ ? ConnectionNumber(watch_.get()) : -1, POLLIN, 0}};
-  const int ready = poll(connections, watch_ ? 2 : 1, timeoutMs);
-  // Input, a signal, a failed poll, or a while without reading: SDL reads (and reports a broken
-  // connection through the X error handlers).
-  const bool monitorsOnly = ready > 0 && connections[0].revents == 0;
-  if ((ready != 0 && !monitorsOnly) || SDL_GetTicks64() - lastRead_ >= kReadAtLeastEveryMs) read();
+  // Also on the monitors' connection, whose news the front end asks for after the wait, and on
+  // the wake-up counter (poll passes over a -1).
+  pollfd ready[3] = {
+      {connection_, POLLIN, 0}, {watch_ ? ConnectionNumber(watch_.get()) : -1, POLLIN, 0}, {wakeUps_, POLLIN, 0}};
+  const int count = poll(ready, 3, timeoutMs);
+  if (wakeUps_ >= 0 && (ready[2].revents & POLLIN)) {
+    std::uint64_t times = 0;
+    [[maybe_unused]] const ssize_t got = ::read(wakeUps_, &times, sizeof times);
+  }
+  // Input, a wake-up, a signal, a failed poll, or a while without reading: SDL reads (and reports
+  // a broken connection through the X error handlers).
+  const bool monitorsOnly = count > 0 && ready[0].revents == 0 && ready[2].revents == 0;
+  if ((count != 0 && !monitorsOnly) || SDL_GetTicks64() - lastRead_ >= kReadAtLeastEveryMs) read();
 }
 
 }  // namespace plat

@@ -7,7 +7,8 @@
 // - the game sleeps in poll() on the display's connection and asks SDL to read events only when
 //   some have come, are queued already, or have not been read for a while. SDL's own wait reads
 //   the connection about fifteen times on each wake-up, so a title screen that wakes for every
-//   frame spent most of its time asking the X server whether anything had happened;
+//   frame spent most of its time asking the X server whether anything had happened. Another
+//   thread wakes the poll through an event counter of its own;
 // - DISPLAY's screen (":0.1") is the one the game shows on: SDL's monitor list would begin with
 //   screen 0's;
 // - full screen follows the monitors as they are now (X11FullScreen.cpp). SDL 2.26 reads them
@@ -29,12 +30,18 @@ namespace plat {
 
 class X11WindowSystem final : public PlainWindowSystem {
  public:
+  X11WindowSystem();
+  ~X11WindowSystem() override;
+  X11WindowSystem(const X11WindowSystem&) = delete;
+  X11WindowSystem& operator=(const X11WindowSystem&) = delete;
+
   bool displayNamed() const override;
   void beforeVideoStarts() override;
   void videoStarted() override;
   bool videoShutsDownCleanly() const override { return !handlersSet_; }
   void useWindow(SDL_Window* window) override;
   void waitForEvents(int timeoutMs) override;
+  void wakeUp() override;
 
   std::vector<tk::Rect> displays() override;
   bool displaysChangedBy(const SDL_Event& e) override;
@@ -58,6 +65,7 @@ class X11WindowSystem final : public PlainWindowSystem {
   _XDisplay* display_ = nullptr;  // SDL's, where the windows are
   int connection_ = -1;
   std::uint64_t lastRead_ = 0;                       // SDL_GetTicks64 of the last reading of events
+  int wakeUps_ = -1;                                 // an eventfd; -1 where the system gave none
   std::unique_ptr<_XDisplay, DisplayCloser> watch_;  // where the monitors' changes are told
   int randrEvents_ = 0;
   unsigned long wmState_ = 0, wmFullScreen_ = 0;  // atoms

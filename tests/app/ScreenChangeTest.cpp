@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
+
 #include "sound/SoundNumbers.h"
 #include "tests/support/ProgramHarness.h"
 
@@ -151,3 +154,28 @@ TEST(BackToTitle, AGameAfterAFinishedOneBringsBackTheBoardPictureAndHidesTheArro
 }
 
 }  // namespace
+
+// A game start names the faces of its deal, each as a turned card shows it (200 x 120 inside two
+// bevels), so that the screen can get them ready; the title screen names none, as the board's
+// faces are not seen again before the next deal.
+TEST(ComingFaces, AGameNamesItsDealtFacesAndTheTitleNone) {
+  ProgramHarness h;
+  std::vector<tk::ComingPictures> named;
+  h.application().onPicturesComing = [&](const tk::ComingPictures& c) { named.push_back(c); };
+  h.startToTitle();
+  const std::pair<int, int> setsByDigit[] = {{2, 14}, {6, 4}};
+  for (const auto& [digit, sets] : setsByDigit) {
+    named.clear();
+    h.startGame(1, digit);
+    ASSERT_EQ(named.size(), 1u) << digit;
+    ASSERT_EQ(named[0].size(), static_cast<std::size_t>(sets)) << digit;
+    for (int v = 1; v <= sets; ++v) {
+      const tk::ComingPicture& face = named[0][v - 1];
+      EXPECT_EQ(face.image, h.state().FaceTable[v].picture->image()) << v;
+      EXPECT_EQ((std::tuple{face.width, face.height, face.insideLines}), (std::tuple{200, 120, 2})) << v;
+    }
+    h.clickControl(*h.ui().Imagemenu);
+    ASSERT_EQ(named.size(), 2u);
+    EXPECT_TRUE(named[1].empty());
+  }
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/art/PictureFiles.h"
+#include "platform/ProgramPages.h"
 #include "render/EmbeddedPictures.h"
 
 namespace {
@@ -16,8 +17,15 @@ TEST(EmbeddedPictures, APictureDecodedAgainAfterItsPagesWereGivenBackIsTheSame) 
   for (std::string_view slot : {"StorBild1", "StorBild1@2x", "imageanim@2x"}) {
     const std::vector<std::uint8_t> file = copied(assets::pictureFile(slot));
     ASSERT_FALSE(file.empty()) << slot;
-    render::EmbeddedPictures first, second;
+    int released = 0;
+    const auto release = [&](std::span<const std::uint8_t> bytes) {
+      const bool given = plat::releaseProgramPages(bytes);
+      released += given;
+      return given;
+    };
+    render::EmbeddedPictures first(release), second(release);
     const tk::ImageRef a = first(slot);
+    EXPECT_EQ(released, 1) << slot << ": the system took the file's pages back";
     EXPECT_EQ(copied(assets::pictureFile(slot)), file) << slot << ": the file reads the same";
     const tk::ImageRef b = second(slot);
     ASSERT_TRUE(a && b) << slot;

@@ -2,6 +2,9 @@
 // frame by frame, and which picture a resized one is made from.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+
 #include "render/PictureScaler.h"
 #include "render/ScaledPictures.h"
 
@@ -153,6 +156,19 @@ TEST(PictureScaling, AtTheDesignScaleNothingIsPrepared) {
   pictures.prepare([&](std::string_view) { return face; }, {{"Face", 200, 120, false, 2}});
   pictures.at(face, 196, 116, false);
   EXPECT_EQ(pictures.resizedWhenDrawn(), 1u);
+}
+
+// A picture shown at its own size is there at once, also while the worker is still preparing the
+// others (the splash window is drawn then).
+TEST(PictureScaling, APictureShownAsItIsDoesNotWaitForThePreparation) {
+  const tk::ImageRef splash = plainPicture(30, 20, opaque(90));
+  ScaledPictures pictures(render::ScreenScale::exactly(1, 1));
+  pictures.preparationStarts();
+  auto shown = std::async(std::launch::async, [&] { return pictures.at(splash, 30, 20, false); });
+  const std::future_status status = shown.wait_for(std::chrono::seconds(30));
+  pictures.preparationEnds();
+  EXPECT_EQ(status, std::future_status::ready);
+  EXPECT_EQ(shown.get(), splash);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Pictures over a target row by row: each pixel comes out as blending it alone gives, whatever
-// runs of opaque, clear and half-transparent pixels lie around it; a half-transparent pixel lands
-// within one step of the exact mix.
+// Pictures over a target row by row, or over one colour: each pixel comes out as blending it alone
+// gives, whatever runs of opaque, clear and half-transparent pixels lie around it; a
+// half-transparent pixel lands within one step of the exact mix.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -51,6 +51,12 @@ TEST(PixelBlend, RowsGiveEachPixelItsOwnBlend) {
       render::rowOver(picture.data(), row.data(), length);
       for (int x = 0; x < length; ++x)
         ASSERT_EQ(row[x], render::pixelOver(picture[x], target[x])) << "length " << length << " at " << x;
+      // Over one colour, what the target held does not matter.
+      const std::uint32_t colour = 0xff000000 | (random() & 0xffffff);
+      row = target;
+      render::rowOverColour(picture.data(), colour, row.data(), length);
+      for (int x = 0; x < length; ++x)
+        ASSERT_EQ(row[x], render::pixelOver(picture[x], colour)) << "over a colour, length " << length << " at " << x;
     }
   }
 }

@@ -25,6 +25,7 @@ struct ScaledProgram {
         h.clock, h.errors, h.sound, h.random, [this](std::string_view s) { return pictures(s); }, h.dir});
     h.application().screenSize = logical;
     h.application().setTextMetrics(text);
+    h.application().onPicturesComing = [this](const tk::ComingPictures& c) { scaled.shown().expect(c); };
     h.startToTitle();
   }
 

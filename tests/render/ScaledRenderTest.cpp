@@ -124,8 +124,9 @@ TEST_P(ScaledRender, TextIsDrawnAtItsScaledSizeNotEnlarged) {
   EXPECT_GT(differing(picture), 100) << "the check tells an enlarged picture of the text from real text";
 }
 
-// Every picture the title screen, its animations, the board and a turned card show was resized
-// beforehand, as the program does while the splash shows.
+// Every picture the title screen, its animations, the board and a turned card show was foreseen:
+// resized beforehand, as the program does while the splash shows, or, for a face, when first
+// shown at a size foreseen for it.
 TEST_P(ScaledRender, NothingIsResizedWhileTheGameIsDrawn) {
   render();
   for (int step = 0; step < 40; ++step) {

@@ -180,12 +180,17 @@ TEST_F(TreeFixture, EnabledStateRedrawsOnlyWhatShowsIt) {
       field, [&] { field.setEnabled(true); }, "field enabled");
 }
 
-TEST_F(TreeFixture, AnimatedPicturesStepThroughTheirFramesAndLoop) {
+// A one-pixel animation of three frames, 30, 40 and 30 ms long.
+tk::ImageRef threeFrames() {
   auto image = std::make_shared<tk::Image>();
   image->width = image->height = 1;
   for (int delay : {30, 40, 30}) image->frames.push_back({{0xff000000u}, delay});
+  return image;
+}
+
+TEST_F(TreeFixture, AnimatedPicturesStepThroughTheirFramesAndLoop) {
   auto& pic = add<tk::Picture>(form, {0, 0, 1, 1}, "anim");
-  pic.setImage(image);
+  pic.setImage(threeFrames());
   EXPECT_EQ(form.advanceAnimations(1000), 1030);
   EXPECT_EQ(pic.frame(), 0u);
   EXPECT_EQ(form.advanceAnimations(1030), 1070);
@@ -194,6 +199,31 @@ TEST_F(TreeFixture, AnimatedPicturesStepThroughTheirFramesAndLoop) {
   EXPECT_EQ(pic.frame(), 0u);
   pic.hide();
   EXPECT_EQ(form.advanceAnimations(1200), -1);  // nothing plays while hidden
+}
+
+// What an animation's frames change is kept apart from the other changes, with the frames it moved
+// through; together they are every changed area.
+TEST_F(TreeFixture, FrameChangesAreKeptApartFromOtherChanges) {
+  auto& pic = add<tk::Picture>(form, {5, 6, 1, 1}, "anim");
+  pic.setImage(threeFrames());
+  auto& label = add<tk::Label>(form, {50, 60, 10, 10}, "label");
+  form.advanceAnimations(1000);
+  form.takeChanges();
+  form.advanceAnimations(1030);
+  form.advanceAnimations(1071);  // two frames on before the back end takes them
+  label.setCaption("changed");
+  const tk::Form::Changes changes = form.takeChanges();
+  ASSERT_EQ(changes.frames.size(), 1u);
+  EXPECT_EQ(changes.frames[0].picture, &pic);
+  EXPECT_EQ(changes.frames[0].from, 0u);
+  EXPECT_EQ(changes.frames[0].to, 2u);
+  EXPECT_EQ(changes.frames[0].areas, std::vector<tk::Rect>{pic.windowRect()});
+  EXPECT_EQ(changes.areas, std::vector<tk::Rect>{label.windowRect()});
+  EXPECT_FALSE(form.dirty());
+
+  form.advanceAnimations(1101);
+  label.setCaption("again");
+  EXPECT_EQ(form.takeDirty(), (std::vector<tk::Rect>{label.windowRect(), pic.windowRect()}));
 }
 
 TEST_F(TreeFixture, CursorComesFromTheControlUnlessTheWindowSetsOne) {
