@@ -25,6 +25,9 @@
 #include "platform/WindowMode.h"
 #include "platform/WindowSystem.h"
 #include "platform/program/LibrarySound.h"
+#if defined(_WIN32)
+#include "platform/windows/ConsoleOrMessageBox.h"
+#endif
 #include "render/EmbeddedPictures.h"
 #include "render/FreeTypeGlyphs.h"
 #include "render/PictureScales.h"
@@ -45,20 +48,36 @@ bool realDisplay() {
   return named;
 }
 
-// Answers --help and --version, refuses what it does not know: then the program ends with the status.
-std::optional<int> answeredAlone(const app::CommandLine& line) {
+// What the program says on its own, without playing: the text, whether an error's, the status.
+struct Answer {
+  std::string text;
+  bool error = false;
+  int status = 0;
+};
+
+// Answers --help and --version, refuses what it does not know: then the program ends.
+std::optional<Answer> answerAlone(const app::CommandLine& line) {
   switch (line.action) {
     case app::CommandLine::Action::Help:
-      return std::fputs(app::helpText().c_str(), stdout) < 0 ? 1 : 0;
+      return Answer{app::helpText()};
     case app::CommandLine::Action::Version:
-      return std::fputs(app::versionText().c_str(), stdout) < 0 ? 1 : 0;
+      return Answer{app::versionText()};
     case app::CommandLine::Action::Refuse:
-      std::fprintf(stderr, "zandrevo: unknown option '%s'\n%s\n", line.refused.c_str(), app::usageLine().c_str());
-      return 2;
+      return Answer{"zandrevo: unknown option '" + line.refused + "'\n" + app::usageLine() + "\n", true, 2};
     case app::CommandLine::Action::Play:
       break;
   }
   return std::nullopt;
+}
+
+// The answer's status once the player has it; an answer that reaches nobody ends with status 1.
+int told(const Answer& answer) {
+#if defined(_WIN32)
+  const bool shown = plat::showOnConsoleOrInMessageBox(answer.text, answer.error);
+#else
+  const bool shown = std::fputs(answer.text.c_str(), answer.error ? stderr : stdout) >= 0;
+#endif
+  return shown || answer.error ? answer.status : 1;
 }
 
 // The game on `start`'s display, full screen or in a window as the command line asked.
@@ -102,14 +121,12 @@ int main(int argc, char** argv) {
   // The Start-menu entry's option comes before any the player gives.
   if (!arguments.empty() && arguments.front() == plat::kPlayerFolderOption) {
     arguments.erase(arguments.begin());
-    if (const std::string failed = plat::enterPlayerFolder(); !failed.empty()) {
-      std::fprintf(stderr, "zandrevo: %s\n", failed.c_str());
-      return 1;
-    }
+    if (const std::string failed = plat::enterPlayerFolder(); !failed.empty())
+      return told({"zandrevo: " + failed + "\n", true, 1});
   }
 #endif
   const app::CommandLine line = app::readCommandLine(arguments);
-  if (const auto status = answeredAlone(line)) return *status;
+  if (const auto answer = answerAlone(line)) return told(*answer);
 #if defined(__GLIBC__)
   // One heap for both threads: what the picture worker frees goes back to the common pool.
   mallopt(M_ARENA_MAX, 1);
