@@ -75,7 +75,8 @@ int told(const Answer& answer) {
 #if defined(_WIN32)
   const bool shown = plat::showOnConsoleOrInMessageBox(answer.text, answer.error);
 #else
-  const bool shown = std::fputs(answer.text.c_str(), answer.error ? stderr : stdout) >= 0;
+  std::FILE* stream = answer.error ? stderr : stdout;
+  const bool shown = std::fputs(answer.text.c_str(), stream) >= 0 && std::fflush(stream) == 0;
 #endif
   return shown || answer.error ? answer.status : 1;
 }
