@@ -51,6 +51,7 @@ void SdlFrontEnd::takeNewScale() {
   if (!pictures_.preparing() || !pictures_.takeReady()) return;
   scale_ = pictures_.current().scale();
   text_.setScale(scale_);
+  app_.textMetricsChanged();
   painter_ = std::make_unique<render::Painter>(text_, pictures_.current());
   makeCursors();
   app_.setScreenSize(scale_.logicalSize({mainArea_.w, mainArea_.h}));

@@ -28,6 +28,19 @@ void Application::start() {
   if (primary_) primary_->showWindow();
 }
 
+namespace {
+
+void textMeasuresChangedUnder(Control& c) {
+  c.textMeasuresChanged();
+  for (const auto& child : c.children()) textMeasuresChangedUnder(*child);
+}
+
+}  // namespace
+
+void Application::textMetricsChanged() {
+  for (const auto& f : forms_) textMeasuresChangedUnder(*f);
+}
+
 void Application::setScreenSize(Point size) {
   screenSize = size;
   for (const auto& f : forms_) {

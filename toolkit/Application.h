@@ -99,6 +99,9 @@ class Application {
 
   void setTextMetrics(const TextMetrics& m) { metrics_ = &m; }
   const TextMetrics& textMetrics() const { return *metrics_; }
+  // The metrics measure differently now (the screen's scale changed): every control sized by its
+  // text in every window takes its size again.
+  void textMetricsChanged();
 
   // Handlers name the pictures a window is about to show; a back end that gets pictures ready
   // for the screen beforehand takes them here. Each naming replaces the one before.
