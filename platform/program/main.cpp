@@ -14,6 +14,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
+#include "platform/ConsoleOrMessageBox.h"
 #include "platform/Diagnostics.h"
 #include "platform/DisplayChoice.h"
 #include "platform/PlayerFolder.h"
@@ -25,9 +26,6 @@
 #include "platform/WindowMode.h"
 #include "platform/WindowSystem.h"
 #include "platform/program/LibrarySound.h"
-#if defined(_WIN32)
-#include "platform/windows/ConsoleOrMessageBox.h"
-#endif
 #include "render/EmbeddedPictures.h"
 #include "render/FreeTypeGlyphs.h"
 #include "render/PictureScales.h"

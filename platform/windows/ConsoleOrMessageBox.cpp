@@ -1,4 +1,4 @@
-#include "platform/windows/ConsoleOrMessageBox.h"
+#include "platform/ConsoleOrMessageBox.h"
 
 #include <windows.h>
 

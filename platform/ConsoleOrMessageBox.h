@@ -3,7 +3,8 @@
 // player's folder it cannot enter) reaches the player where the game was started. The game is a
 // program of the desktop, with no console of its own: the text goes to the output it was given
 // (a file, a pipe, a console), else to the console of the program that started it, else into a
-// message box (started from the Start menu or Explorer). Windows only.
+// message box (started from the Start menu or Explorer). Windows only
+// (windows/ConsoleOrMessageBox.cpp).
 #include <string>
 
 namespace plat {
