@@ -79,6 +79,9 @@ int told(const Answer& answer) {
   return shown || answer.error ? answer.status : 1;
 }
 
+// A reason the game cannot start or go on, where the player sees it: status 1.
+int failed(const std::string& why) { return told({"zandrevo: " + why + "\n", true, 1}); }
+
 // The game on `start`'s display, full screen or in a window as the command line asked.
 int play(plat::WindowSystem& system, const plat::SdlFrontEnd::Start& start) {
   int status = 0;
@@ -104,8 +107,7 @@ int play(plat::WindowSystem& system, const plat::SdlFrontEnd::Start& start) {
   try {
     frontEnd.run();
   } catch (const std::exception& e) {  // the game cannot draw: no font, no window surface
-    std::fprintf(stderr, "zandrevo: %s\n", e.what());
-    status = 1;
+    status = failed(e.what());
   }
   if (program.mainWindowFailed() || errors.failed()) status = 1;
   plat::Diagnostics::resizedWhenDrawn(scaled.current().resizedWhenDrawn());
@@ -120,8 +122,7 @@ int main(int argc, char** argv) {
   // The Start-menu entry's option comes before any the player gives.
   if (!arguments.empty() && arguments.front() == plat::kPlayerFolderOption) {
     arguments.erase(arguments.begin());
-    if (const std::string failed = plat::enterPlayerFolder(); !failed.empty())
-      return told({"zandrevo: " + failed + "\n", true, 1});
+    if (const std::string why = plat::enterPlayerFolder(); !why.empty()) return failed(why);
   }
 #endif
   const app::CommandLine line = app::readCommandLine(arguments);
@@ -138,15 +139,12 @@ int main(int argc, char** argv) {
   if (!plat::keepDBusFromStartingASessionBus())
     std::fprintf(stderr, "zandrevo: cannot keep the desktop's message bus from starting one of its own\n");
   const std::unique_ptr<plat::WindowSystem> system = plat::WindowSystem::forThisBuild();
-  if (!system->displayNamed()) {
-    std::fprintf(stderr, "zandrevo: no display to show the game on\n");
-    return 1;
-  }
+  if (!system->displayNamed()) return failed("no display to show the game on");
   system->beforeVideoStarts();
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || !realDisplay()) {
-    std::fprintf(stderr, "zandrevo: no display to show the game on (%s)\n", SDL_GetError());
+    const std::string why = std::string("no display to show the game on (") + SDL_GetError() + ")";
     SDL_Quit();
-    return 1;
+    return failed(why);
   }
   system->videoStarted();
   int status = 1;
@@ -154,10 +152,10 @@ int main(int argc, char** argv) {
   // The colours are the screen's, the same on each of its displays.
   SDL_DisplayMode screen{};
   if (displays.empty() || SDL_GetDesktopDisplayMode(0, &screen) != 0) {
-    std::fprintf(stderr, "zandrevo: no display to show the game on (%s)\n", SDL_GetError());
+    failed(std::string("no display to show the game on (") + SDL_GetError() + ")");
   } else if (SDL_BITSPERPIXEL(screen.format) < 16) {
-    std::fprintf(stderr, "zandrevo: the display's colours cannot be drawn in (%s); 16 bits per pixel or more needed\n",
-                 SDL_GetPixelFormatName(screen.format));
+    failed(std::string("the display's colours cannot be drawn in (") + SDL_GetPixelFormatName(screen.format) +
+           "); 16 bits per pixel or more needed");
   } else {
     const std::size_t display = plat::displayUnder(displays, plat::pointerOnDesktop());
     status = play(*system, {{!line.window, line.windowSize}, display, displays[display]});
