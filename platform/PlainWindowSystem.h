@@ -23,15 +23,20 @@ class PlainWindowSystem : public WindowSystem {
   void raise(SDL_Window* window, bool coveringDisplay) override;
 
   // An event of the game's own in SDL's queue; should SDL refuse it, the loop's next timer
-  // wakes it instead, a fifth of a second later at most.
+  // wakes it instead, a fifth of a second later at most. SDL's X11 driver wakes its wait by an
+  // event sent to the newest window, from this thread: sent as that window is being destroyed,
+  // the X server's error at the window gone ends the program (Xlib's own handler).
   void wakeUp() override {
+    std::lock_guard lock(wakeUps_);
     SDL_Event e{};
     e.type = SDL_USEREVENT;
     SDL_PushEvent(&e);
   }
+  std::unique_lock<std::mutex> holdWakeUps() override { return std::unique_lock(wakeUps_); }
 
  private:
   CompositorRaise compositor_;
+  std::mutex wakeUps_;
 };
 
 }  // namespace plat

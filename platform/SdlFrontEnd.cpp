@@ -38,7 +38,11 @@ void SdlFrontEnd::makeCursors() {
   current_ = nullptr;
 }
 
-SdlFrontEnd::~SdlFrontEnd() { SDL_StopTextInput(); }
+SdlFrontEnd::~SdlFrontEnd() {
+  SDL_StopTextInput();
+  const auto noWakeUps = system_.holdWakeUps();
+  natives_.clear();
+}
 
 SdlFrontEnd::Native* SdlFrontEnd::nativeOf(const tk::Form& form) {
   for (Native& n : natives_)
@@ -69,12 +73,15 @@ tk::Point SdlFrontEnd::toLogical(tk::Point device) const { return render::toLogi
 // Gives every shown window a native one, made hidden and set up before it is shown, and follows
 // the toolkit's places, sizes, stacking and activation.
 void SdlFrontEnd::syncWindows() {
-  std::erase_if(natives_, [&](const Native& n) {
-    for (const auto& f : app_.forms())
-      if (f.get() == n.form) return false;
-    forgetWindow(n);
-    return true;
-  });
+  {
+    const auto noWakeUps = system_.holdWakeUps();
+    std::erase_if(natives_, [&](const Native& n) {
+      for (const auto& f : app_.forms())
+        if (f.get() == n.form) return false;
+      forgetWindow(n);
+      return true;
+    });
+  }
   for (const auto& f : app_.forms()) {
     tk::Form& form = *f;
     Native* n = nativeOf(form);

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "toolkit/Geometry.h"
@@ -48,6 +49,8 @@ class WindowSystem {
   virtual void raise(SDL_Window* window, bool coveringDisplay) = 0;
   // From any thread: the wait under way returns, or else the next one does at once.
   virtual void wakeUp() = 0;
+  // Held while a window is destroyed, so that no wake-up is sent meanwhile.
+  virtual std::unique_lock<std::mutex> holdWakeUps() = 0;
 };
 
 }  // namespace plat

@@ -27,7 +27,7 @@ for ((i = 0; i < runs; i++)); do
 done
 
 median() {
-  grep -v '^-$' | sort -g |
+  { grep -v '^-$' || true; } | sort -g |
     awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 columns=$(awk '{ print NF; exit }' "$work/new")

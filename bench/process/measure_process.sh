@@ -224,7 +224,7 @@ one_run() {  # prints the columns of the table but the first
 
 # The median of the numbers in a column; "-" marks a figure a run could not take.
 median() {
-  grep -v '^-$' | sort -g |
+  { grep -v '^-$' || true; } | sort -g |
     awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
