@@ -8,6 +8,7 @@
 #include <emscripten/html5.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "platform/program/LibrarySound.h"
 #include "platform/web/CanvasFrontEnd.h"
 #include "platform/web/FrameScheduler.h"
+#include "platform/web/IdleAudio.h"
 #include "platform/web/PictureFolder.h"
 #include "platform/web/ScoreStorage.h"
 #include "platform/web/SlicedPreparation.h"
@@ -84,12 +86,17 @@ class WebGame {
   }
 
   // Milliseconds until the next frame has something to do: 0 at once, -1 when only input can bring something.
-  std::int64_t msUntilDue() const { return preparing_ ? 0 : frontEnd_.msUntilDue(); }
+  std::int64_t msUntilDue() const {
+    if (preparing_) return 0;
+    const std::int64_t game = frontEnd_.msUntilDue(), audio = audio_.msUntilLook(emscripten_get_now());
+    return game < 0 ? audio : audio < 0 ? game : std::min(game, audio);
+  }
 
   // False once the game has ended.
   bool frame() {
     frontEnd_.frame();
     if (preparing_) preparing_ = preparation_.slice(kPreparationSliceMs);
+    audio_.follow(sound_.sounding(), emscripten_get_now());
     if (const bool wants = frontEnd_.wantsText(); wants != wantsText_) {
       wantsText_ = wants;
       zandrevo_page_wants_text(wants);
@@ -109,6 +116,7 @@ class WebGame {
   app::Program program_;
   plat::CanvasFrontEnd frontEnd_;
   plat::SlicedPreparation preparation_;
+  plat::IdleAudio audio_;
   bool preparing_ = true;
   bool wantsText_ = false;
 };
