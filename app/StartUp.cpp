@@ -18,7 +18,13 @@ void TForm1::FormActivate() {
   placeControls(*this, OnActivate);
 }
 
-void TForm1::FormResize() { placeControls(*this, OnResize); }
+void TForm1::FormResize() {
+  placeControls(*this, OnResize);
+  // A window already on screen that changes size (a new screen resolution, another monitor, the
+  // player resizing it) also moves what only activation places, so nothing stays where the old
+  // size put it. The first sizing, while the window is being shown, leaves that to activation.
+  if (shown()) placeControls(*this, OnActivate);
+}
 
 void TForm1::FormClose() {
   ui_.Timer1->stop();

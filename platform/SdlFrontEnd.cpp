@@ -7,26 +7,35 @@
 #include "platform/HandCursor.h"
 #include "platform/KeyCodes.h"
 #include "platform/NoEntryCursor.h"
+#include "platform/WindowMode.h"
 #include "render/DeviceRects.h"
 
 namespace plat {
 
-SdlFrontEnd::SdlFrontEnd(tk::Application& app, WindowSystem& system, const render::ScaledText& text,
-                         render::ScaledPictures& pictures, tk::Point screen, tk::ImageRef icon)
+SdlFrontEnd::SdlFrontEnd(tk::Application& app, WindowSystem& system, render::ScaledText& text,
+                         render::PictureScales& pictures, Start start, tk::ImageRef icon)
     : app_(app),
       system_(system),
-      scale_(pictures.scale()),
-      screen_(screen),
+      text_(text),
       pictures_(pictures),
-      painter_(text, pictures),
+      scale_(pictures.current().scale()),
+      mode_(start.mode),
+      display_(start.display),
+      displayArea_(start.displayArea),
+      mainArea_(mode_.fullScreen ? displayArea_ : windowArea(displayArea_, mode_.windowSize)),
+      painter_(std::make_unique<render::Painter>(text, pictures.current())),
       icon_(std::move(icon)),
-      arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)),
-      hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)),
-      noEntry_(createNoEntryCursor(scale_.factor())) {
-  // Scaled windows get the game's own hand at their scale; the system's one stays small.
-  if (!scale_.identity())
-    if (SDL_Cursor* hand = createHandCursor(scale_.factor())) hand_.reset(hand);
+      arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)) {
+  makeCursors();
   SDL_StartTextInput();
+}
+
+// Scaled windows get the game's own hand at their scale; the system's one stays small.
+void SdlFrontEnd::makeCursors() {
+  hand_.reset(scale_.identity() ? nullptr : createHandCursor(scale_.factor()));
+  if (!hand_) hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+  noEntry_.reset(createNoEntryCursor(scale_.factor()));
+  current_ = nullptr;
 }
 
 SdlFrontEnd::~SdlFrontEnd() { SDL_StopTextInput(); }
@@ -45,11 +54,14 @@ SdlFrontEnd::Native* SdlFrontEnd::nativeOf(Uint32 windowId) {
 }
 
 SdlFrontEnd::Geometry SdlFrontEnd::deviceGeometry(const tk::Form& form) const {
-  // A maximised window covers the whole screen, also the pixels its design size leaves over.
-  if (form.maximized()) return {{0, 0}, screen_};
+  // A maximised window is the main one: it lies where the desktop put it, and covers also the
+  // pixels its design size leaves over.
+  if (form.maximized()) return {{mainArea_.x, mainArea_.y}, {mainArea_.w, mainArea_.h}};
   const tk::Point size{scale_.deviceLength(form.width()), scale_.deviceLength(form.height())};
-  if (form.centred()) return {{(screen_.x - size.x) / 2, (screen_.y - size.y) / 2}, size};
-  return {{scale_.toDevice(form.position().x), scale_.toDevice(form.position().y)}, size};
+  if (form.centred())
+    return {{displayArea_.x + (displayArea_.w - size.x) / 2, displayArea_.y + (displayArea_.h - size.y) / 2}, size};
+  // Other places are the main window's.
+  return {{mainArea_.x + scale_.toDevice(form.position().x), mainArea_.y + scale_.toDevice(form.position().y)}, size};
 }
 
 tk::Point SdlFrontEnd::toLogical(tk::Point device) const { return render::toLogical(scale_, device); }
@@ -68,25 +80,30 @@ void SdlFrontEnd::syncWindows() {
     Native* n = nativeOf(form);
     const Geometry at = deviceGeometry(form);
     if (!n && form.shown()) {
-      SDL_Window* w = SDL_CreateWindow(form.caption().c_str(), at.position.x, at.position.y, at.size.x, at.size.y,
-                                       SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
-      if (!w) continue;
+      const Uint32 resizable = form.maximized() ? SDL_WINDOW_RESIZABLE : 0;
+      WindowPtr window(SDL_CreateWindow(form.caption().c_str(), at.position.x, at.position.y, at.size.x, at.size.y,
+                                        SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | resizable));
+      if (!window) continue;
+      SDL_Window* w = window.get();
+      std::unique_ptr<Presenter> presenter = presenterFor(w);
       if (icon_ && !icon_->frames.empty()) {
         auto* px = const_cast<std::uint32_t*>(icon_->frames[0].pixels.data());
         SurfacePtr s(SDL_CreateRGBSurfaceWithFormatFrom(px, icon_->width, icon_->height, 32, icon_->width * 4,
                                                         SDL_PIXELFORMAT_ARGB8888));
         if (s) SDL_SetWindowIcon(w, s.get());
       }
-      natives_.push_back({&form, WindowPtr(w), false, at.position, at.size, true, {}});
+      natives_.push_back({&form, std::move(window), false, at.position, at.size, true, {}, std::move(presenter)});
       system_.useWindow(w);
       n = &natives_.back();
+      if (isMain(*n)) setUpMainWindow(w);
     }
     if (!n) continue;
-    if (n->position != at.position) {
+    // The desktop places and sizes the main window; its events tell how.
+    if (n->position != at.position && !isMain(*n)) {
       SDL_SetWindowPosition(n->window.get(), at.position.x, at.position.y);
       n->position = at.position;
     }
-    if (n->size != at.size) {
+    if (n->size != at.size && !isMain(*n)) {
       SDL_SetWindowSize(n->window.get(), at.size.x, at.size.y);
       n->size = at.size;
       n->unsent = true;
@@ -108,7 +125,7 @@ void SdlFrontEnd::syncWindows() {
   if (top != lastTop_ || app_.inputForm() != lastActive_) {
     lastTop_ = top;
     lastActive_ = app_.inputForm();
-    if (Native* n = top ? nativeOf(*top) : nullptr) SDL_RaiseWindow(n->window.get());
+    if (Native* n = top ? nativeOf(*top) : nullptr) system_.raise(n->window.get(), isMain(*n) && mode_.fullScreen);
     // Without a window manager nobody else hands the keyboard to the active window.
     if (Native* n = lastActive_ ? nativeOf(*lastActive_) : nullptr) SDL_SetWindowInputFocus(n->window.get());
   }
@@ -123,6 +140,7 @@ void SdlFrontEnd::forgetWindow(const Native& n) {
 }
 
 void SdlFrontEnd::handle(const SDL_Event& e) {
+  if (system_.displaysChangedBy(e)) return displaysChanged();
   switch (e.type) {
     case SDL_QUIT:
       if (app_.primary()) app_.primary()->close();
@@ -135,8 +153,13 @@ void SdlFrontEnd::handle(const SDL_Event& e) {
           n->unsent = true;
           n->form->invalidateAll();
         }
-        // A size the window was given is no news; another one is the window's new design size.
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && n->size != tk::Point{e.window.data1, e.window.data2}) {
+        if (isMain(*n)) {
+          if (e.window.event == SDL_WINDOWEVENT_MOVED)
+            mainArea_ = {e.window.data1, e.window.data2, mainArea_.w, mainArea_.h};
+          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) mainWindowResized(*n, {e.window.data1, e.window.data2});
+        } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+                   n->size != tk::Point{e.window.data1, e.window.data2}) {
+          // A size the window was given is no news; another one is the window's new design size.
           n->size = {e.window.data1, e.window.data2};
           n->unsent = true;
           const tk::Point size = toLogical(n->size);
@@ -175,7 +198,9 @@ void SdlFrontEnd::handle(const SDL_Event& e) {
       }
       break;
     case SDL_KEYDOWN:
-      if (tk::Form* f = app_.inputForm()) {
+      if (switchesWindowMode(e.key.keysym)) {
+        if (!e.key.repeat) switchWindowMode();
+      } else if (tk::Form* f = app_.inputForm()) {
         if (int key = virtualKey(e.key.keysym.sym)) app_.keyDown(*f, key, heldModifiers(e.key.keysym.mod));
         // A paste arrives as typed text: the clipboard's first line.
         if (isPasteKey(e.key.keysym)) app_.typeText(*f, pastedText());
@@ -195,31 +220,23 @@ void SdlFrontEnd::present() {
     report_.drawingStarts();
     drawAndSend(n);
   }
-  pictures_.shown().frameSent();
+  pictures_.current().shown().frameSent();
 }
 
 // Paints what the window marked as changed and sends the screen only the pixels that differ from
 // what it shows; until the window's first pixels have gone there, everything painted goes.
 void SdlFrontEnd::drawAndSend(Native& n) {
-  SDL_Surface* surface = drawingSurface(n.window.get());
+  SDL_Surface* surface = n.presenter->canvas();
   const render::BitmapView pixels = windowPixels(n, surface);
   std::vector<SDL_Rect> rects;
-  for (const tk::Rect& r : damage_.redraw(painter_, *n.form, pixels, n.unsent)) rects.push_back({r.x, r.y, r.w, r.h});
+  for (const tk::Rect& r : damage_.redraw(*painter_, *n.form, pixels, n.unsent)) rects.push_back({r.x, r.y, r.w, r.h});
   if (rects.empty()) return;
   if (pixels.pixels != surface->pixels) copyShadow(n.shadow, surface, rects);
-  if (SDL_UpdateWindowSurfaceRects(n.window.get(), rects.data(), static_cast<int>(rects.size())) != 0)
-    throw std::runtime_error(std::string("cannot show the game's window (") + SDL_GetError() + ")");
+  n.presenter->present(rects);
   n.unsent = false;
   std::int64_t sent = 0;
   for (const SDL_Rect& r : rects) sent += static_cast<std::int64_t>(r.w) * r.h;
   report_.sent(sent, static_cast<int>(rects.size()));
-}
-
-// A window the game cannot draw on would stay black: that ends the game, saying why.
-SDL_Surface* SdlFrontEnd::drawingSurface(SDL_Window* window) {
-  SDL_Surface* surface = SDL_GetWindowSurface(window);
-  if (!surface) throw std::runtime_error(std::string("cannot draw on the game's window (") + SDL_GetError() + ")");
-  return surface;
 }
 
 // The window's surface itself where it holds 32-bit pixels as the painter does; otherwise a
@@ -269,10 +286,16 @@ void SdlFrontEnd::updateCursor() {
   }
 }
 
-// Until the next timer tick or animation frame; with nothing due, a second at most.
+// Until the next timer tick or animation frame; with nothing due, a second at most. While the
+// pictures for a new scale are being prepared, a frame at most, to take them over soon; while
+// the window is to cover its display again, until then.
 int SdlFrontEnd::waitMs() const {
-  if (nextWakeUp_ < 0) return 1000;
-  return static_cast<int>(std::clamp<std::int64_t>(nextWakeUp_ - app_.now(), 0, 1000));
+  int longest = pictures_.preparing() ? 16 : 1000;
+  if (coverAttemptsLeft_ > 0)
+    longest = static_cast<int>(std::clamp<std::int64_t>(
+        static_cast<std::int64_t>(nextCoverAttempt_) - static_cast<std::int64_t>(SDL_GetTicks64()), 0, longest));
+  if (nextWakeUp_ < 0) return longest;
+  return static_cast<int>(std::clamp<std::int64_t>(nextWakeUp_ - app_.now(), 0, longest));
 }
 
 // The events that have come in, without asking the X server again: the wait just did.
@@ -283,7 +306,7 @@ void SdlFrontEnd::handleQueuedEvents(const std::function<bool()>& goOn) {
 
 // A picture drawn meanwhile from a stand-in shows as it should once its resized version is there.
 void SdlFrontEnd::redrawArrivedPictures() {
-  const std::vector<const tk::Image*> arrived = pictures_.shown().takeArrived();
+  const std::vector<const tk::Image*> arrived = pictures_.current().shown().takeArrived();
   for (Native& n : natives_) render::redrawShowing(*n.form, arrived);
 }
 
@@ -291,6 +314,9 @@ void SdlFrontEnd::redrawArrivedPictures() {
 // window's loop runs inside a handler, where no timer may tick.
 void SdlFrontEnd::pass(const std::function<bool()>& goOn, bool modal) {
   handleQueuedEvents(goOn);
+  if (system_.displaysChangedMeanwhile()) displaysChanged();
+  coverDisplayAgainIfOff();
+  takeNewScale();
   nextWakeUp_ = modal ? app_.animateWindows() : app_.serveWakeUp();
   if (afterHandlers_) afterHandlers_();
   redrawArrivedPictures();

@@ -4,7 +4,8 @@
 // It sleeps until the next timer tick or animation frame. It also runs the toolkit's modal
 // windows: input and drawing go on while one is up, timers wait. The windows are shown at the
 // screen's scale: the toolkit works in design pixels, the native windows and the drawing in
-// device pixels.
+// device pixels. The main window covers its display or sits in a frame (F11 and Alt+Enter switch);
+// whatever size it takes, the scale is worked out again from it and the toolkit's screen follows.
 #include <SDL.h>
 
 #include <list>
@@ -12,12 +13,14 @@
 #include <vector>
 
 #include "platform/Diagnostics.h"
+#include "platform/Presenter.h"
 #include "platform/SdlHandles.h"
+#include "platform/WindowMode.h"
 #include "platform/WindowSystem.h"
 #include "render/Bitmap.h"
 #include "render/Damage.h"
 #include "render/Painter.h"
-#include "render/ScaledPictures.h"
+#include "render/PictureScales.h"
 #include "render/ScaledText.h"
 #include "toolkit/Application.h"
 #include "toolkit/Image.h"
@@ -27,9 +30,15 @@ namespace plat {
 
 class SdlFrontEnd final : public tk::ModalLoop {
  public:
-  // `screen` is the screen's size in device pixels; `text` and `pictures` are made for its scale.
-  SdlFrontEnd(tk::Application& app, WindowSystem& system, const render::ScaledText& text,
-              render::ScaledPictures& pictures, tk::Point screen, tk::ImageRef icon);
+  // Where the main window goes at start.
+  struct Start {
+    WindowMode mode;
+    std::size_t display;   // in the system's displays
+    tk::Rect displayArea;  // that display's bounds
+  };
+  // `text` and the current `pictures` are made for the scale of the main window's first area.
+  SdlFrontEnd(tk::Application& app, WindowSystem& system, render::ScaledText& text, render::PictureScales& pictures,
+              Start start, tk::ImageRef icon);
   ~SdlFrontEnd() override;
 
   void run();
@@ -43,10 +52,11 @@ class SdlFrontEnd final : public tk::ModalLoop {
     tk::Form* form;
     WindowPtr window;
     bool shown = false;
-    tk::Point position;     // device pixels
-    tk::Point size;         // device pixels
-    bool unsent = true;     // the screen lacks the window's pixels: all that is drawn goes there
-    render::Bitmap shadow;  // the window's pixels where its surface holds them in another format
+    tk::Point position;                    // device pixels
+    tk::Point size;                        // device pixels
+    bool unsent = true;                    // the screen lacks the window's pixels: all that is drawn goes there
+    render::Bitmap shadow;                 // the window's pixels where its surface holds them in another format
+    std::unique_ptr<Presenter> presenter;  // goes before the window
   };
   struct Geometry {
     tk::Point position, size;
@@ -61,10 +71,19 @@ class SdlFrontEnd final : public tk::ModalLoop {
   void handle(const SDL_Event& e);
   void present();
   void drawAndSend(Native& n);
-  SDL_Surface* drawingSurface(SDL_Window* window);
   render::BitmapView windowPixels(Native& n, SDL_Surface* surface);
   void copyShadow(const render::Bitmap& shadow, SDL_Surface* surface, const std::vector<SDL_Rect>& rects);
   void updateCursor();
+  void makeCursors();
+  // The main window's size, mode and display (SdlFrontEndWindowMode.cpp).
+  bool isMain(const Native& n) const { return n.form->maximized(); }
+  SDL_Window* mainWindow();
+  void setUpMainWindow(SDL_Window* window);
+  void mainWindowResized(Native& n, tk::Point size);
+  void switchWindowMode();
+  void displaysChanged();
+  void coverDisplayAgainIfOff();
+  void takeNewScale();
   int waitMs() const;
   void handleQueuedEvents(const std::function<bool()>& goOn);
   void redrawArrivedPictures();
@@ -72,10 +91,17 @@ class SdlFrontEnd final : public tk::ModalLoop {
 
   tk::Application& app_;
   WindowSystem& system_;
+  render::ScaledText& text_;
+  render::PictureScales& pictures_;
   render::ScreenScale scale_;
-  tk::Point screen_;
-  render::ScaledPictures& pictures_;
-  render::Painter painter_;
+  WindowMode mode_;                     // its window size: as given, else as the player last left the window
+  std::size_t display_;                 // in the system's displays
+  tk::Rect displayArea_;                // its bounds
+  tk::Rect mainArea_;                   // where the main window lies, device pixels
+  tk::Rect covered_;                    // the display area full screen was last asked for
+  int coverAttemptsLeft_ = 0;           // after a change of displays, while the window does not cover its display
+  std::uint64_t nextCoverAttempt_ = 0;  // SDL_GetTicks64
+  std::unique_ptr<render::Painter> painter_;
   tk::ImageRef icon_;
   std::list<Native> natives_;  // a list: handlers that open a modal window add one while others are in use
   tk::Form* lastActive_ = nullptr;

@@ -4,9 +4,9 @@
 
 namespace render {
 
-PictureWorker::PictureWorker(EmbeddedPictures& pictures, ScaledPictures& scaled) : scaled_(scaled) {
+PictureWorker::PictureWorker(EmbeddedPictures& pictures, ScaledPictures& scaled, bool splashAtOnce) : scaled_(scaled) {
   const auto lookup = [&pictures](std::string_view slot) { return pictures(slot); };
-  scaled.prepare(lookup, {splashPictureUse()});
+  if (splashAtOnce) scaled.prepare(lookup, {splashPictureUse()});
   scaled.preparationStarts();
   scaled.shown().attach();
   thread_ = std::thread([&pictures, &scaled, lookup] {

@@ -145,8 +145,14 @@ void ScaledPictures::preparationEnds() {
   {
     std::lock_guard lock(mutex_);
     preparing_ = false;
+    ended_ = true;
   }
   prepared_.notify_all();
+}
+
+bool ScaledPictures::prepared() const {
+  std::lock_guard lock(mutex_);
+  return ended_;
 }
 
 tk::ImageRef ScaledPictures::at(const tk::ImageRef& image, int width, int height, bool keyed) {

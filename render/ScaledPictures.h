@@ -47,6 +47,8 @@ class ScaledPictures {
   // the picture a second time on the drawing thread.
   void preparationStarts();
   void preparationEnds();
+  // Whether a preparation started and has ended.
+  bool prepared() const;
   // `image` at device size width x height: frames whole, or for a layered animation the first
   // frame whole and every later one as the device rectangle it changes. The picture itself when
   // it already has that size, is not keyed and no twice-size version is used.
@@ -67,6 +69,7 @@ class ScaledPictures {
   mutable std::mutex mutex_;
   std::condition_variable prepared_;
   bool preparing_ = false;
+  bool ended_ = false;  // a preparation ran to its end
   using Key = std::tuple<const tk::Image*, int, int, bool>;
   std::map<Key, tk::ImageRef> resized_;
   std::vector<tk::ImageRef> sources_;  // kept, so no key outlives its picture

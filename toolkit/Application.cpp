@@ -28,6 +28,28 @@ void Application::start() {
   if (primary_) primary_->showWindow();
 }
 
+namespace {
+
+void textMeasuresChangedUnder(Control& c) {
+  c.textMeasuresChanged();
+  for (const auto& child : c.children()) textMeasuresChangedUnder(*child);
+}
+
+}  // namespace
+
+void Application::textMetricsChanged() {
+  for (const auto& f : forms_) textMeasuresChangedUnder(*f);
+}
+
+void Application::setScreenSize(Point size) {
+  screenSize = size;
+  for (const auto& f : forms_) {
+    if (!f->shown()) continue;
+    if (f->maximized()) f->resize(size.x, size.y);
+    if (f->centred()) f->setPosition({(size.x - f->width()) / 2, (size.y - f->height()) / 2});
+  }
+}
+
 Form& Application::putUpModal(std::unique_ptr<Form> box) {
   Form& ref = *box;
   forms_.push_back(std::move(box));

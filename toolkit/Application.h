@@ -26,6 +26,9 @@ class Application {
   std::string title;
   // The size of the screen the windows open on; maximised windows take it, centred ones sit in its middle.
   Point screenSize{1024, 768};
+  // The screen the windows are shown on changed its size: shown maximised windows take the new size
+  // at once (running their resize handlers), shown centred ones move to its middle.
+  void setScreenSize(Point size);
 
   // Makes a window: builds it, then runs its create event. The first window made is the primary one.
   template <class T, class... Args>
@@ -96,6 +99,9 @@ class Application {
 
   void setTextMetrics(const TextMetrics& m) { metrics_ = &m; }
   const TextMetrics& textMetrics() const { return *metrics_; }
+  // The metrics measure differently now (the screen's scale changed): every control sized by its
+  // text in every window takes its size again.
+  void textMetricsChanged();
 
   // Handlers name the pictures a window is about to show; a back end that gets pictures ready
   // for the screen beforehand takes them here. Each naming replaces the one before.

@@ -105,6 +105,8 @@ class Control {
   virtual bool opaque() const { return false; }
   // Calls the visit of `v` for this control's kind.
   virtual void accept(ControlVisitor&) const {}
+  // The text's measures changed (another scale): a control sized by its text takes its size again.
+  virtual void textMeasuresChanged() {}
 
  protected:
   // What every setter of a control's look does: nothing when the value is the one it has, else

@@ -27,6 +27,7 @@ class Label : public Control {
   void setColor(Color c);
   Align alignment() const { return align_; }
   void setAlignment(Align a);
+  void textMeasuresChanged() override { fitText(); }
 
  private:
   void fitText();

@@ -17,7 +17,9 @@
 # Usage: measure_process.sh GAME SOUND_LIBRARY [RUNS]
 #   SCREENS="1024x768 ..." picks the sizes; AUDIO=dummy (default) gives the game SDL's dummy sound
 #   device, which plays like a real one; AUDIO=none gives it none. FLOOR names the floor program
-#   (default: zandrevo_wakeup_floor in the game's build tree).
+#   (default: zandrevo_wakeup_floor in the game's build tree). DESKTOP=wayland runs the game as a
+#   Wayland program on weston's X11 back end inside the Xvfb, whose CPU counts with the X server's;
+#   the floors are X11 programs, left out there.
 set -euo pipefail
 game=$(realpath "$1") library=$(realpath "$2") runs=${3:-3}
 floor=$(realpath "${FLOOR:-$(dirname "$game")/../bench/process/zandrevo_wakeup_floor}")
@@ -26,23 +28,26 @@ screens=${SCREENS:-"1024x768 1920x1080 3840x2160"}
 sample_s=${SAMPLE_SECONDS:-10}
 audio_driver=${AUDIO:-dummy}
 [ "$audio_driver" = none ] && audio_driver=no-such-device
+desktop=${DESKTOP:-x11}
+[ "$desktop" != wayland ] || command -v weston >/dev/null || { echo "measure_process.sh: weston is not installed" >&2; exit 1; }
 work=$(mktemp -d)
-xvfb_pid="" game_pid=""
+xvfb_pid="" game_pid="" compositor_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
+  [ -n "$compositor_pid" ] && kill "$compositor_pid" 2>/dev/null && wait "$compositor_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  game_pid="" xvfb_pid=""
+  game_pid="" xvfb_pid="" compositor_pid=""
 }
 trap 'cleanup; rm -rf "$work"' EXIT
 cp "$library" "$work/snd.sdl"
 
 now_ns() { date +%s%N; }
 # CPU time (ns) of every thread of a process, or of one thread, from /proc; context switches.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d", s}'; }
-thread_ns() { awk '{printf "%d", $1}' /proc/"$1"/task/"$2"/schedstat 2>/dev/null || echo 0; }
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f", s}'; }
+thread_ns() { awk '{printf "%.0f", $1}' /proc/"$1"/task/"$2"/schedstat 2>/dev/null || echo 0; }
 audio_thread() { grep -l '^SDLAudio' /proc/"$1"/task/*/comm 2>/dev/null | head -1 | awk -F/ '{print $5}'; }
 switches() {
-  cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {s += $2} END {printf "%d", s}'
+  cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {s += $2} END {printf "%.0f", s}'
 }
 # The game's own counts per second (wake-ups, updates, pixels) from its summaries between two
 # wall-clock times (ns).
@@ -52,15 +57,18 @@ counted_between() {
        END { if (d == 0) d = 1; printf "%.1f %.1f %.0f", w * 1e9 / d, u * 1e9 / d, p * 1e9 / d }' "$work/stderr"
 }
 
+# The display's server: the X server, and on Wayland the compositor with it.
+server_ns() { echo $(($(cpu_ns "$xvfb_pid") + ${compositor_pid:+$(cpu_ns "$compositor_pid")}+0)); }
+
 # One sample of $sample_s seconds: CPU % of the game with the X server, of the UI thread, the
 # audio thread and the X server; wake-ups, updates and pixels per second; switches per second.
 sample() {
   local g0 x0 u0 a0 s0 t0 g1 x1 u1 a1 s1 t1 audio
   audio=$(audio_thread "$game_pid")
-  g0=$(cpu_ns "$game_pid") x0=$(cpu_ns "$xvfb_pid") u0=$(thread_ns "$game_pid" "$game_pid")
+  g0=$(cpu_ns "$game_pid") x0=$(server_ns) u0=$(thread_ns "$game_pid" "$game_pid")
   a0=$([ -n "$audio" ] && thread_ns "$game_pid" "$audio" || echo 0) s0=$(switches "$game_pid") t0=$(now_ns)
   sleep "$sample_s"
-  g1=$(cpu_ns "$game_pid") x1=$(cpu_ns "$xvfb_pid") u1=$(thread_ns "$game_pid" "$game_pid")
+  g1=$(cpu_ns "$game_pid") x1=$(server_ns) u1=$(thread_ns "$game_pid" "$game_pid")
   a1=$([ -n "$audio" ] && thread_ns "$game_pid" "$audio" || echo 0) s1=$(switches "$game_pid") t1=$(now_ns)
   read -r wakes updates pixels <<<"$(counted_between "$t0" "$t1")"
   awk -v g=$((g1 - g0)) -v x=$((x1 - x0)) -v u=$((u1 - u0)) -v a=$((a1 - a0)) -v s=$((s1 - s0)) -v t=$((t1 - t0)) \
@@ -79,6 +87,21 @@ start_xvfb() {
   xvfb_pid=$!
   until [ -s "$work/display" ]; do sleep 0.05; done
   export DISPLAY=":$(cat "$work/display")"
+}
+
+# Weston's output of WxH at the top-left corner of an X screen a little larger: the pointer comes
+# in from outside it, as weston needs before it takes the pointer's moves.
+start_weston() {
+  local W H
+  read -r W H <<<"${1/x/ }"
+  start_xvfb "$((W + 32))x$((H + 32))"
+  export XDG_RUNTIME_DIR=$work/runtime
+  rm -rf "$XDG_RUNTIME_DIR" && mkdir -m 0700 "$XDG_RUNTIME_DIR"
+  HOME=$work weston --backend=x11-backend.so --use-pixman --width="$W" --height="$H" --socket=zandrevo-measure \
+    --idle-time=0 >/dev/null 2>&1 &
+  compositor_pid=$!
+  until [ -S "$XDG_RUNTIME_DIR/zandrevo-measure" ]; do sleep 0.05; done
+  xdotool mousemove "$((W + 16))" "$((H + 16))"
 }
 
 # CPU % of the floor program with the X server, given a sample of the game.
@@ -141,23 +164,34 @@ one_run() {  # prints the columns of the table but the first
   local menu_x=$((board_x + 968)) board_menu_y=$((board_y + 17))
   # The high-score panel is centred, 50 above the middle; its OK picture lies in its lower half.
   local ok_x=$((LW / 2 - 265 + 126 + 99 + 33)) ok_y=$((LH / 2 - 141 - 50 + 235 + 6 + 14))
-  start_xvfb "$screen"
+  local video=()
+  if [ "$desktop" = wayland ]; then
+    start_weston "$screen"
+    video=(SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=zandrevo-measure)
+  else
+    start_xvfb "$screen"
+  fi
   start=$(now_ns)
-  (cd "$work" && ZANDREVO_DIAGNOSTICS=1 SDL_AUDIODRIVER="$audio_driver" \
-    exec "$game" 2>"$work/stderr") &
+  (cd "$work" && exec env ZANDREVO_DIAGNOSTICS=1 SDL_AUDIODRIVER="$audio_driver" \
+    "${video[@]}" "$game" 2>"$work/stderr") &
   game_pid=$!
   until grep -q 'first frame at' "$work/stderr" 2>/dev/null; do sleep 0.01; done
   shown=$(sed -n 's/first frame at \([0-9]*\) ns/\1/p' "$work/stderr")
   # The main window's activation hides the splash window, it shows once more 100 ms later for
   # 500 ms, and the title screen opens as it hides for good: the splash hidden for a whole second
-  # is the title screen, however slowly a loaded machine answers each look.
+  # is the title screen, however slowly a loaded machine answers each look. On Wayland no X
+  # window tells: the title opens 1.6 s after the start.
   splash_shown() { xdotool search --onlyvisible --name '^Loading\.\.\.$' >/dev/null 2>&1; }
-  local hidden_since
-  hidden_since=$(now_ns)
-  while (($(now_ns) - hidden_since < 1000000000)); do
-    if splash_shown; then hidden_since=$(now_ns); fi
-    sleep 0.005
-  done
+  if [ "$desktop" = wayland ]; then
+    sleep 2
+  else
+    local hidden_since
+    hidden_since=$(now_ns)
+    while (($(now_ns) - hidden_since < 1000000000)); do
+      if splash_shown; then hidden_since=$(now_ns); fi
+      sleep 0.005
+    done
+  fi
   sleep 1.5
   frame_ns=$(awk '$1 == "sent" && $4 > most { most = $4; ns = $10 } END { print ns + 0 }' "$work/stderr")
   title=$(sample)
@@ -177,9 +211,11 @@ one_run() {  # prints the columns of the table but the first
   rss=$(peak_rss_mb)
   cleanup
   read -r b_cpu _ _ _ b_wake _ _ b_switch <<<"$board"
-  local least board_least
-  least=$(floor_sample "$screen" "$title")
-  board_least=$(floor_sample "$screen" "$board")
+  local least=- board_least=-
+  if [ "$desktop" != wayland ]; then
+    least=$(floor_sample "$screen" "$title")
+    board_least=$(floor_sample "$screen" "$board")
+  fi
   awk -v f=$(((shown - start) / 1000)) -v t="$title" -v fr="$frame_ns" -v rt="$rss_title" \
     -v clicks="$start_ms $first_ms $pair_ms $menu_ms $high_ms" \
     -v bc="$b_cpu" -v bw="$b_wake" -v bs="$b_switch" -v r="$rss" -v fl="$least" -v bf="$board_least" \
@@ -203,7 +239,7 @@ for screen in $screens; do
   for col in $(seq 1 22); do row+=" $(awk -v c="$col" '{print $c}' "$work/runs" | median)"; done
   rows+=("$row")
 done
-echo "medians of $runs runs, $sample_s s samples, audio: ${AUDIO:-dummy}"
+echo "medians of $runs runs, $sample_s s samples, audio: ${AUDIO:-dummy}, desktop: $desktop"
 {
   echo "$header"
   printf '%s\n' "${rows[@]}"

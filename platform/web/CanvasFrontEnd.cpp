@@ -46,6 +46,7 @@ CanvasFrontEnd::CanvasFrontEnd(tk::Application& app, render::ScaledText& text, S
 void CanvasFrontEnd::useScale(const render::ScreenScale& scale) {
   scale_ = scale;
   text_.setScale(scale);
+  app_.textMetricsChanged();
   painter_.reset();
   pictures_ = std::make_unique<render::ScaledPictures>(scale);
   painter_ = std::make_unique<render::Painter>(text_, *pictures_);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace plat {
 namespace {
@@ -66,10 +67,28 @@ bool X11WindowSystem::displayNamed() const {
   return environmentSet("DISPLAY") || environmentSet("WAYLAND_DISPLAY") || environmentSet("SDL_VIDEODRIVER");
 }
 
+namespace {
+
+// Whether DISPLAY names a screen other than the first (":0.1").
+bool laterScreenNamed() {
+  const char* name = std::getenv("DISPLAY");
+  if (!name) return false;
+  const std::string_view display(name);
+  const std::size_t colon = display.rfind(':');
+  const std::size_t dot = colon == std::string_view::npos ? colon : display.find('.', colon);
+  if (dot == std::string_view::npos) return false;
+  const std::string_view screen = display.substr(dot + 1);
+  return !screen.empty() && screen.find_first_not_of('0') != std::string_view::npos;
+}
+
+}  // namespace
+
 void X11WindowSystem::beforeVideoStarts() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (!environmentSet("SDL_VIDEODRIVER") && !environmentSet("WAYLAND_DISPLAY"))
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  // Without RandR SDL knows the named screen alone, as one display.
+  if (laterScreenNamed()) SDL_SetHint(SDL_HINT_VIDEO_X11_XRANDR, "0");
 }
 
 // SDL's X11 shut-down puts back the X library's default error handler before it closes its second
@@ -82,6 +101,7 @@ void X11WindowSystem::videoStarted() {
   XSetErrorHandler(reportXError);
   XSetIOErrorHandler(endOnLostDisplay);
   handlersSet_ = true;
+  watchMonitors();
 }
 
 void X11WindowSystem::useWindow(SDL_Window* window) {
@@ -91,6 +111,8 @@ void X11WindowSystem::useWindow(SDL_Window* window) {
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11 || !info.info.x11.display) return;
   display_ = info.info.x11.display;
   connection_ = ConnectionNumber(display_);
+  wmState_ = XInternAtom(display_, "_NET_WM_STATE", False);
+  wmFullScreen_ = XInternAtom(display_, "_NET_WM_STATE_FULLSCREEN", False);
 }
 
 bool X11WindowSystem::queued() const {
@@ -107,15 +129,19 @@ void X11WindowSystem::waitForEvents(int timeoutMs) {
   if (!display_) return PlainWindowSystem::waitForEvents(timeoutMs);
   XFlush(display_);  // what SDL asked of the server goes out before the game sleeps
   if (queued()) return read();
-  pollfd ready[2] = {{connection_, POLLIN, 0}, {wakeUps_, POLLIN, 0}};
-  const int count = poll(ready, wakeUps_ >= 0 ? 2 : 1, timeoutMs);
-  if (wakeUps_ >= 0 && (ready[1].revents & POLLIN)) {
+  // Also on the monitors' connection, whose news the front end asks for after the wait, and on
+  // the wake-up counter (poll passes over a -1).
+  pollfd ready[3] = {
+      {connection_, POLLIN, 0}, {watch_ ? ConnectionNumber(watch_.get()) : -1, POLLIN, 0}, {wakeUps_, POLLIN, 0}};
+  const int count = poll(ready, 3, timeoutMs);
+  if (wakeUps_ >= 0 && (ready[2].revents & POLLIN)) {
     std::uint64_t times = 0;
     [[maybe_unused]] const ssize_t got = ::read(wakeUps_, &times, sizeof times);
   }
-  // Input, a signal, a failed poll, or a while without reading: SDL reads (and reports a broken
-  // connection through the X error handlers).
-  if (count != 0 || SDL_GetTicks64() - lastRead_ >= kReadAtLeastEveryMs) read();
+  // Input, a wake-up, a signal, a failed poll, or a while without reading: SDL reads (and reports
+  // a broken connection through the X error handlers).
+  const bool monitorsOnly = count > 0 && ready[0].revents == 0 && ready[2].revents == 0;
+  if ((count != 0 && !monitorsOnly) || SDL_GetTicks64() - lastRead_ >= kReadAtLeastEveryMs) read();
 }
 
 }  // namespace plat

@@ -61,15 +61,16 @@ INSTANTIATE_TEST_SUITE_P(Screens, Placement,
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
-TEST(Placement, ALaterResizeMovesAllButTheAnimationAndTheButton) {
+TEST(Placement, ALaterResizeMovesEverythingThePlacementPlaces) {
   ProgramHarness h;
   h.startToTitle();
   h.main().resize(1280, 800);
   EXPECT_EQ(h.ui().NewPanel->left(), 140);
   EXPECT_EQ(h.ui().NewPanel->top(), 144);
   EXPECT_EQ(h.ui().PanelVal->top(), 101);
-  EXPECT_EQ(h.ui().imageanim->left(), -88);
-  EXPECT_EQ(h.ui().New->left(), 950);
+  // Also what only activation places: the animation and the button go with the board.
+  EXPECT_EQ((tk::Point{h.ui().imageanim->left(), h.ui().imageanim->top()}), (tk::Point{40, 19}));
+  EXPECT_EQ((tk::Point{h.ui().New->left(), h.ui().New->top()}), (tk::Point{1078, 151}));
 }
 
 TEST(StartUp, SplashThenMainWindowThenTitleScreen) {

@@ -17,17 +17,21 @@ game_dir=$(readlink -f "$root/games/$to_game") data_dir=$(readlink -f "$root/gam
 cat >"$game_dir/zandrevo" <<'GAME'
 #!/bin/sh
 pwd >"$ZANDREVO_TEST_RECORD"
+printf '%s\n' "$@" >"$ZANDREVO_TEST_RECORD.arguments"
 GAME
 chmod +x "$game_dir/zandrevo"
 printf 'sounds' >"$data_dir/snd.sdl"
 library=$data_dir/snd.sdl
 
-# run NAME [VAR=VALUE...]: the command with only the environment given, from an unrelated folder.
+# run NAME [VAR=VALUE...] [-- ARGUMENT...]: the command with only the environment given, from an
+# unrelated folder.
 run() {
-  local name=$1; shift
+  local name=$1 vars=() ; shift
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do vars+=("$1"); shift; done
+  [ $# -gt 0 ] && shift
   mkdir -p "$work/$name/start"
   record=$work/$name/started-in
-  (cd "$work/$name/start" && env -i PATH="$PATH" ZANDREVO_TEST_RECORD="$record" "$@" "$root/games/zandrevo" \
+  (cd "$work/$name/start" && env -i PATH="$PATH" ZANDREVO_TEST_RECORD="$record" "${vars[@]}" "$root/games/zandrevo" "$@" \
     >"$work/$name/out" 2>"$work/$name/err")
 }
 started_in() { [ -f "$record" ] && cat "$record"; }
@@ -40,6 +44,10 @@ folder=$work/home/h/.local/share/zandrevo
 [ "$(mode "$folder")" = 700 ] || fail "home: the data folder has mode $(mode "$folder")"
 [ "$(readlink "$folder/snd.sdl")" = "$library" ] || fail "home: snd.sdl is not a link to the installed library"
 [ -z "$(ls -A "$work/home/start")" ] || fail "home: the start folder was changed"
+
+# Options reach the game as they were given, spaces and all.
+run options HOME="$work/options/h" -- --window=800x600 "two words" || fail "options: exit status $?"
+[ "$(cat "$record.arguments")" = $'--window=800x600\ntwo words' ] || fail "options: the game got '$(cat "$record.arguments")'"
 
 # XDG_DATA_HOME wins over HOME when absolute; a relative one does not count.
 run xdg HOME="$work/xdg/h" XDG_DATA_HOME="$work/xdg/data" || fail "xdg: exit status $?"

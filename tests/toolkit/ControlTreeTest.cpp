@@ -188,6 +188,30 @@ tk::ImageRef threeFrames() {
   return image;
 }
 
+// Text measured per character, as wide as the scale makes it.
+struct ScaledMetrics final : tk::TextMetrics {
+  int perCharacter = 6;
+  tk::Point measure(const tk::Font&, const std::string& text) const override {
+    return {static_cast<int>(text.size()) * perCharacter, 12};
+  }
+};
+
+TEST_F(TreeFixture, AutoSizedLabelsTakeTheirSizeAgainWhenTheTextMeasuresDifferently) {
+  ScaledMetrics metrics;
+  app.setTextMetrics(metrics);
+  auto& panel = add<tk::Panel>(form, {0, 0, 200, 100}, "panel");
+  auto& sized = add<tk::Label>(panel, {3, 7, 0, 0}, "sized");
+  sized.setAutoSize(true);
+  sized.setCaption("Wrong Moves:");
+  auto& fixed = add<tk::Label>(form, {0, 200, 50, 13}, "fixed");
+  fixed.setCaption("Wrong Moves:");
+  ASSERT_EQ(sized.bounds(), (tk::Rect{3, 7, 72, 12}));
+  metrics.perCharacter = 7;
+  app.textMetricsChanged();
+  EXPECT_EQ(sized.bounds(), (tk::Rect{3, 7, 84, 12}));
+  EXPECT_EQ(fixed.bounds(), (tk::Rect{0, 200, 50, 13}));
+}
+
 TEST_F(TreeFixture, AnimatedPicturesStepThroughTheirFramesAndLoop) {
   auto& pic = add<tk::Picture>(form, {0, 0, 1, 1}, "anim");
   pic.setImage(threeFrames());

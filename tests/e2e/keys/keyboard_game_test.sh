@@ -159,8 +159,11 @@ high_x=$(( (LW - 530) / 2 )) high_y=$(( LH / 2 - 283 / 2 - 50 ))
 wait_for "the name field" 30 eval '[ "$(pixel "$(device $((high_x + 271)))" "$(device $((high_y + 260)))")" = "#FFFFFF" ]'
 sleep 0.5
 xdotool type --delay 80 "Kay"
+# Alt+Enter switches to a window, and back, without saving the name.
 key alt+Return
-sleep 1
+wait_for "a window" 30 eval '! xdotool search --onlyvisible --name "^Zandrevo\$" getwindowgeometry | grep -q "Geometry: 1920x1080"'
+key alt+Return
+wait_for "full screen again" 30 eval 'xdotool search --onlyvisible --name "^Zandrevo\$" getwindowgeometry | grep -q "Geometry: 1920x1080"'
 [ ! -e "$work/game/zandrevo.qwe" ] || fail "Alt+Enter saved the name"
 key Return
 wait_for "the high-score file" 30 test -s "$work/game/zandrevo.qwe"

@@ -20,29 +20,28 @@ geometry=$(xdotool search --onlyvisible --name '^Zandrevo$' getwindowgeometry)
 grep -q 'Position: 0,0' <<<"$geometry" || fail "main window not at the corner: $geometry"
 grep -q "Geometry: ${W}x${H}" <<<"$geometry" || fail "main window does not cover the screen: $geometry"
 
-wait_for "the title screen" 120 shows_scaled "$pictures/Imagequit.bmp" $((menu_x + 929)) $((menu_y + 18)) 39 32
+wait_for "the title screen" 120 shows_title
 shot "2-title"
 
-click_at $((menu_x + 810)) $((menu_y + 33))
+click_start
 # The topmost card, slot 28, lies whole at 776, 248 on the board.
-wait_for "the cards face down" 30 shows_scaled "$pictures/Back.bmp" $((board_x + 776)) $((board_y + 248)) 200 120
+wait_for "the cards face down" 30 shows_back_of_28
 shot "3-board"
 # Over a card the pointer is the hand, drawn at the scale of the windows.
 xdotool mousemove "$(device $((board_x + 876)))" "$(device $((board_y + 308)))"
 hand_size=$(( num * 24 * 2 / den )) hand_size=$(( (hand_size + 1) / 2 < 24 ? 24 : (hand_size + 1) / 2 ))
 wait_for "the hand at ${hand_size} pixels" 30 eval '"$probe" | grep -q "^${hand_size}x${hand_size}+"'
 
-click_at $((board_x + 876)) $((board_y + 308))
-wait_for "the card's face" 30 eval '! shows_scaled "$pictures/Back.bmp" $((board_x + 776)) $((board_y + 248)) 200 120'
-corner=$(pixel "$(device $((board_x + 776)))" "$(device $((board_y + 248)))")
-[ "$corner" = "#FFFFFF" ] || fail "the turned card has no light outer bevel (corner $corner)"
+click_card_28
+wait_for "the card's face" 30 eval '! shows_back_of_28'
+card_28_turned || fail "the turned card has no light outer bevel"
 shot "4-card-turned"
 
 # The board's menu picture leads back to the title; then quit.
-click_at $((board_x + 963)) $((board_y + 18))
-wait_for "the title screen again" 30 shows_scaled "$pictures/Imagequit.bmp" $((menu_x + 929)) $((menu_y + 18)) 39 32
+click_board_menu
+wait_for "the title screen again" 30 shows_title
 shot "5-title-again"
-click_at $((menu_x + 948)) $((menu_y + 34))
+click_quit
 status=0
 wait_for_exit 30 || status=$?
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
