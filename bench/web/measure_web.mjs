@@ -13,6 +13,7 @@
 //                them (the median of 10 clicks)
 // Usage: node bench/web/measure_web.mjs [SITE] (default build-web/site)
 //   SIZES="1280x720 1920x1080" picks the page sizes; SAMPLE_SECONDS (default 10).
+import { execFileSync } from 'node:child_process';
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { launch, poll, serve, siteFromArguments } from '../../tests/web/harness.mjs';
@@ -25,29 +26,30 @@ const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // CPU time (ns) and kind (Chromium's --type: browser, renderer, gpu-process, utility:audio...)
-// of each process of a tree, by pid: every thread of the process and of its descendants.
+// of each process of a tree, by pid. The process's own counters, which keep the time of its
+// threads that have ended (a sum over the threads there are now would drop with them), in ticks.
+const tickNs = 1e9 / Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
 function treeCpuNs(root) {
-  const children = new Map();
+  const children = new Map(), times = new Map();
   for (const entry of readdirSync('/proc')) {
     if (!/^\d+$/.test(entry)) continue;
     try {
       const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
-      const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      const ppid = Number(fields[1]);
       if (!children.has(ppid)) children.set(ppid, []);
       children.get(ppid).push(Number(entry));
+      times.set(Number(entry), (Number(fields[11]) + Number(fields[12])) * tickNs);  // utime, stime
     } catch { /* gone meanwhile */ }
   }
   const cpu = new Map();
   const visit = (pid) => {
-    let total = 0;
     try {
       // Chromium rewrites its children's command lines with spaces between the arguments.
       const args = readFileSync(`/proc/${pid}/cmdline`, 'utf8').split(/[\0 ]/);
       const type = args.find((a) => a.startsWith('--type='))?.slice(7) || 'browser';
       const service = args.find((a) => a.startsWith('--utility-sub-type='))?.split('.')[0].slice(19);
-      for (const task of readdirSync(`/proc/${pid}/task`))
-        total += Number(readFileSync(`/proc/${pid}/task/${task}/schedstat`, 'utf8').split(' ')[0]);
-      cpu.set(pid, { ns: total, kind: service ? `${type}:${service}` : type });
+      if (times.has(pid)) cpu.set(pid, { ns: times.get(pid), kind: service ? `${type}:${service}` : type });
     } catch { /* gone meanwhile */ }
     for (const child of children.get(pid) || []) visit(child);
   };
