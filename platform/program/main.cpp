@@ -14,6 +14,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
+#include "platform/ConsoleOrMessageBox.h"
 #include "platform/Diagnostics.h"
 #include "platform/DisplayChoice.h"
 #include "platform/PlayerFolder.h"
@@ -45,21 +46,41 @@ bool realDisplay() {
   return named;
 }
 
-// Answers --help and --version, refuses what it does not know: then the program ends with the status.
-std::optional<int> answeredAlone(const app::CommandLine& line) {
+// What the program says on its own, without playing: the text, whether an error's, the status.
+struct Answer {
+  std::string text;
+  bool error = false;
+  int status = 0;
+};
+
+// Answers --help and --version, refuses what it does not know: then the program ends.
+std::optional<Answer> answerAlone(const app::CommandLine& line) {
   switch (line.action) {
     case app::CommandLine::Action::Help:
-      return std::fputs(app::helpText().c_str(), stdout) < 0 ? 1 : 0;
+      return Answer{app::helpText()};
     case app::CommandLine::Action::Version:
-      return std::fputs(app::versionText().c_str(), stdout) < 0 ? 1 : 0;
+      return Answer{app::versionText()};
     case app::CommandLine::Action::Refuse:
-      std::fprintf(stderr, "zandrevo: unknown option '%s'\n%s\n", line.refused.c_str(), app::usageLine().c_str());
-      return 2;
+      return Answer{"zandrevo: unknown option '" + line.refused + "'\n" + app::usageLine() + "\n", true, 2};
     case app::CommandLine::Action::Play:
       break;
   }
   return std::nullopt;
 }
+
+// The answer's status once the player has it; an answer that reaches nobody ends with status 1.
+int told(const Answer& answer) {
+#if defined(_WIN32)
+  const bool shown = plat::showOnConsoleOrInMessageBox(answer.text, answer.error);
+#else
+  std::FILE* stream = answer.error ? stderr : stdout;
+  const bool shown = std::fputs(answer.text.c_str(), stream) >= 0 && std::fflush(stream) == 0;
+#endif
+  return shown || answer.error ? answer.status : 1;
+}
+
+// A reason the game cannot start or go on, where the player sees it: status 1.
+int failed(const std::string& why) { return told({"zandrevo: " + why + "\n", true, 1}); }
 
 // The game on `start`'s display, full screen or in a window as the command line asked.
 int play(plat::WindowSystem& system, const plat::SdlFrontEnd::Start& start) {
@@ -86,8 +107,7 @@ int play(plat::WindowSystem& system, const plat::SdlFrontEnd::Start& start) {
   try {
     frontEnd.run();
   } catch (const std::exception& e) {  // the game cannot draw: no font, no window surface
-    std::fprintf(stderr, "zandrevo: %s\n", e.what());
-    status = 1;
+    status = failed(e.what());
   }
   if (program.mainWindowFailed() || errors.failed()) status = 1;
   plat::Diagnostics::resizedWhenDrawn(scaled.current().resizedWhenDrawn());
@@ -102,14 +122,11 @@ int main(int argc, char** argv) {
   // The Start-menu entry's option comes before any the player gives.
   if (!arguments.empty() && arguments.front() == plat::kPlayerFolderOption) {
     arguments.erase(arguments.begin());
-    if (const std::string failed = plat::enterPlayerFolder(); !failed.empty()) {
-      std::fprintf(stderr, "zandrevo: %s\n", failed.c_str());
-      return 1;
-    }
+    if (const std::string why = plat::enterPlayerFolder(); !why.empty()) return failed(why);
   }
 #endif
   const app::CommandLine line = app::readCommandLine(arguments);
-  if (const auto status = answeredAlone(line)) return *status;
+  if (const auto answer = answerAlone(line)) return told(*answer);
 #if defined(__GLIBC__)
   // One heap for both threads: what the picture worker frees goes back to the common pool.
   mallopt(M_ARENA_MAX, 1);
@@ -122,15 +139,12 @@ int main(int argc, char** argv) {
   if (!plat::keepDBusFromStartingASessionBus())
     std::fprintf(stderr, "zandrevo: cannot keep the desktop's message bus from starting one of its own\n");
   const std::unique_ptr<plat::WindowSystem> system = plat::WindowSystem::forThisBuild();
-  if (!system->displayNamed()) {
-    std::fprintf(stderr, "zandrevo: no display to show the game on\n");
-    return 1;
-  }
+  if (!system->displayNamed()) return failed("no display to show the game on");
   system->beforeVideoStarts();
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || !realDisplay()) {
-    std::fprintf(stderr, "zandrevo: no display to show the game on (%s)\n", SDL_GetError());
+    const std::string why = std::string("no display to show the game on (") + SDL_GetError() + ")";
     SDL_Quit();
-    return 1;
+    return failed(why);
   }
   system->videoStarted();
   int status = 1;
@@ -138,10 +152,10 @@ int main(int argc, char** argv) {
   // The colours are the screen's, the same on each of its displays.
   SDL_DisplayMode screen{};
   if (displays.empty() || SDL_GetDesktopDisplayMode(0, &screen) != 0) {
-    std::fprintf(stderr, "zandrevo: no display to show the game on (%s)\n", SDL_GetError());
+    failed(std::string("no display to show the game on (") + SDL_GetError() + ")");
   } else if (SDL_BITSPERPIXEL(screen.format) < 16) {
-    std::fprintf(stderr, "zandrevo: the display's colours cannot be drawn in (%s); 16 bits per pixel or more needed\n",
-                 SDL_GetPixelFormatName(screen.format));
+    failed(std::string("the display's colours cannot be drawn in (") + SDL_GetPixelFormatName(screen.format) +
+           "); 16 bits per pixel or more needed");
   } else {
     const std::size_t display = plat::displayUnder(displays, plat::pointerOnDesktop());
     status = play(*system, {{!line.window, line.windowSize}, display, displays[display]});
