@@ -4,7 +4,8 @@
 //   first px     page load (navigation start) to the first pixels the game puts on the canvas
 //   title        page load to the title screen
 //   title CPU    Chromium's processes together, % of one core, over SAMPLE_SECONDS on the title screen,
-//                before the first click (silent: the page may start sound only then) and after it
+//                before the first click (silent: the page may start sound only then) and after it;
+//                below the table, the same by kind of process
 //   board CPU    the same on the board of a 7-card game with nothing moving
 //   bare CPU     the same for a page that only shows a canvas of the same size, and with an
 //                empty loop once per frame (requestAnimationFrame) beside it
@@ -12,6 +13,7 @@
 //                them (the median of 10 clicks)
 // Usage: node bench/web/measure_web.mjs [SITE] (default build-web/site)
 //   SIZES="1280x720 1920x1080" picks the page sizes; SAMPLE_SECONDS (default 10).
+import { execFileSync } from 'node:child_process';
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { launch, poll, serve, siteFromArguments } from '../../tests/web/harness.mjs';
@@ -23,26 +25,31 @@ const sampleSeconds = Number(process.env.SAMPLE_SECONDS || 10);
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// CPU time (ns) of each process of a tree, by pid: every thread of the process and of its
-// descendants.
+// CPU time (ns) and kind (Chromium's --type: browser, renderer, gpu-process, utility:audio...)
+// of each process of a tree, by pid. The process's own counters, which keep the time of its
+// threads that have ended (a sum over the threads there are now would drop with them), in ticks.
+const tickNs = 1e9 / Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
 function treeCpuNs(root) {
-  const children = new Map();
+  const children = new Map(), times = new Map();
   for (const entry of readdirSync('/proc')) {
     if (!/^\d+$/.test(entry)) continue;
     try {
       const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
-      const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      const ppid = Number(fields[1]);
       if (!children.has(ppid)) children.set(ppid, []);
       children.get(ppid).push(Number(entry));
+      times.set(Number(entry), (Number(fields[11]) + Number(fields[12])) * tickNs);  // utime, stime
     } catch { /* gone meanwhile */ }
   }
   const cpu = new Map();
   const visit = (pid) => {
-    let total = 0;
     try {
-      for (const task of readdirSync(`/proc/${pid}/task`))
-        total += Number(readFileSync(`/proc/${pid}/task/${task}/schedstat`, 'utf8').split(' ')[0]);
-      cpu.set(pid, total);
+      // Chromium rewrites its children's command lines with spaces between the arguments.
+      const args = readFileSync(`/proc/${pid}/cmdline`, 'utf8').split(/[\0 ]/);
+      const type = args.find((a) => a.startsWith('--type='))?.slice(7) || 'browser';
+      const service = args.find((a) => a.startsWith('--utility-sub-type='))?.split('.')[0].slice(19);
+      if (times.has(pid)) cpu.set(pid, { ns: times.get(pid), kind: service ? `${type}:${service}` : type });
     } catch { /* gone meanwhile */ }
     for (const child of children.get(pid) || []) visit(child);
   };
@@ -50,19 +57,28 @@ function treeCpuNs(root) {
   return cpu;
 }
 
-// What the processes spent between two readings: a process that ended meanwhile is left out,
-// one that started counts whole.
+// What the processes spent between two readings, % of one core, in all and by kind: a process
+// that ended meanwhile is left out, one that started counts whole.
 async function cpuPercent(browser) {
   const pid = browser.process().pid;
   const [c0, t0] = [treeCpuNs(pid), process.hrtime.bigint()];
   await sleep(sampleSeconds * 1000);
   const [c1, t1] = [treeCpuNs(pid), process.hrtime.bigint()];
+  const share = (ns) => (100 * ns) / Number(t1 - t0);
+  const kinds = {};
   let spent = 0;
-  for (const [p, ns] of c1) spent += ns - (c0.get(p) || 0);
-  return (100 * spent) / Number(t1 - t0);
+  for (const [p, { ns, kind }] of c1) {
+    const d = ns - (c0.get(p)?.ns || 0);
+    spent += d;
+    kinds[kind] = (kinds[kind] || 0) + d;
+  }
+  return { percent: share(spent), kinds: Object.entries(kinds).filter(([, ns]) => share(ns) >= 0.05)
+    .map(([kind, ns]) => `${kind} ${share(ns).toFixed(1)} %`).join(', ') };
 }
 
-// Before the page's own scripts: the times (page clock) of every putImageData and of every frame.
+// Before the page's own scripts: the times (page clock) of every putImageData, and of every frame
+// while zandrevoFrames.on (only around a click: a page asking for every frame costs Chromium
+// CPU that the samples would count).
 function recordCanvasPuts() {
   window.zandrevoPuts = [];
   const put = CanvasRenderingContext2D.prototype.putImageData;
@@ -71,8 +87,15 @@ function recordCanvasPuts() {
     return put.apply(this, args);
   };
   window.zandrevoFrames = [];
-  const frame = (t) => { window.zandrevoFrames.push(t); requestAnimationFrame(frame); };
-  requestAnimationFrame(frame);
+  window.zandrevoWatchFrames = () => {
+    window.zandrevoFrames = [];
+    const frame = (t) => {
+      window.zandrevoFrames.push(t);
+      if (window.zandrevoFrames.on) requestAnimationFrame(frame);
+    };
+    window.zandrevoFrames.on = true;
+    requestAnimationFrame(frame);
+  };
 }
 
 async function measureSize(server, width, height) {
@@ -97,7 +120,7 @@ async function measureSize(server, width, height) {
     const clicks = [], shown = [];
     const click = (x, y) => page.mouse.click(x, y);
     for (let i = 0; i < 10; ++i) {
-      const before = await page.evaluate(() => window.zandrevoPuts.length);
+      const before = await page.evaluate(() => { window.zandrevoWatchFrames(); return window.zandrevoPuts.length; });
       const pressed = page.evaluate(() => new Promise((done) =>
         document.getElementById('canvas').addEventListener('mousedown', (e) => done(e.timeStamp), { once: true })));
       await pressMenu(page, layout, click, i % 2 ? 465 : 400, 37);
@@ -105,6 +128,7 @@ async function measureSize(server, width, height) {
       await poll('the click drawn', 10000, () => page.evaluate((n) => window.zandrevoPuts.length > n, before), 10);
       await sleep(100);
       const [put, frame] = await page.evaluate((n) => {
+        window.zandrevoFrames.on = false;
         const put = window.zandrevoPuts[n];
         return [put, window.zandrevoFrames.find((t) => t > put)];
       }, before);
@@ -148,14 +172,19 @@ try {
   console.log(`zandrevo.wasm: ${(wasmFile / 1e6).toFixed(2)} MB; ${sampleSeconds} s per CPU sample`);
   console.log('size       transferred (wasm)   first px   title    title CPU (sound)  board CPU  bare CPU (loop)   click (shown)');
   const mb = (n) => `${(n / 1e6).toFixed(1)} MB`;
+  const rows = [];
   for (const size of sizes) {
     const [w, h] = size.split('x').map(Number);
     const r = await measureSize(server, w, h);
     console.log(`${r.size.padEnd(10)} ${mb(r.transferred).padStart(8)} (${mb(r.wasm)})  ${
       r.firstPixels.toFixed(0).padStart(6)} ms ${r.title.toFixed(0).padStart(6)} ms ${
-      r.titleCpu.toFixed(1).padStart(7)} % (${r.titleSoundCpu.toFixed(1)} %) ${r.boardCpu.toFixed(1).padStart(7)} % ${r.bareCpu.toFixed(1).padStart(6)} % (${r.frameLoopCpu.toFixed(1)} %) ${
+      r.titleCpu.percent.toFixed(1).padStart(7)} % (${r.titleSoundCpu.percent.toFixed(1)} %) ${r.boardCpu.percent.toFixed(1).padStart(7)} % ${r.bareCpu.percent.toFixed(1).padStart(6)} % (${r.frameLoopCpu.percent.toFixed(1)} %) ${
       r.click.toFixed(1).padStart(6)} ms (${r.clickShown.toFixed(1)} ms)`);
+    rows.push(r);
   }
+  for (const r of rows)
+    for (const [what, cpu] of [['title', r.titleCpu], ['title, sound', r.titleSoundCpu], ['board', r.boardCpu]])
+      console.log(`${r.size} ${what} by process: ${cpu.kinds}`);
 } finally {
   await server.stop();
 }

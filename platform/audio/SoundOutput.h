@@ -2,6 +2,7 @@
 // The game's sound output: the audio device and the player it plays, made and ended in the
 // right order (the device lets go of the player before the player goes).
 #include <iostream>
+#include <mutex>
 
 #include "platform/audio/SdlAudioDevice.h"
 #include "sound/VoicePlayer.h"
@@ -20,6 +21,11 @@ class SoundOutput {
   int bufferFrames() const { return device_.bufferFrames(); }
   void holdRequestsUntilDelivered() { device_.holdRequestsUntilDelivered(); }
   void deliverRequests() { device_.deliverRequests(); }
+  // Whether a voice plays now.
+  bool sounding() {
+    std::lock_guard<snd::AudioLock> held(device_);
+    return player_.playing();
+  }
 
  private:
   SdlAudioDevice device_;

@@ -26,6 +26,8 @@ class LibrarySound final : public app::SoundComponents {
   void deliverRequests() {
     if (output_) output_->deliverRequests();
   }
+  // Whether a voice plays; none does before the device opens.
+  bool sounding() { return output_ && output_->sounding(); }
 
  private:
   plat::SoundOutput& output() {

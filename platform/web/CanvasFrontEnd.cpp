@@ -248,4 +248,10 @@ void CanvasFrontEnd::frame() {
   compose();
 }
 
+std::int64_t CanvasFrontEnd::msUntilDue() const {
+  if (woken_ || (app_.modalForm() != nullptr) != wasModal_) return 0;
+  if (nextWakeUp_ < 0) return -1;
+  return std::max<std::int64_t>(0, nextWakeUp_ - app_.now());
+}
+
 }  // namespace plat

@@ -3,11 +3,12 @@
 // its own, at its size in device pixels, and the layers are put together, bottom to top on black,
 // into the screen's bitmap wherever something changed; only those rectangles go to the page.
 // Clicks and taps go to the window under them, keys to the window that takes input. The page
-// calls frame() once per animation frame: it handles what came in, fires what is due, draws, and
-// returns; it never waits. A frame with no input and nothing due does nothing more. Timers wait while a modal window is
-// up, as they do inside the desktop's modal loop.
+// calls frame() when input came or msUntilDue() has passed: it handles what came in, fires what is
+// due, draws, and returns; it never waits. A frame with no input and nothing due does nothing more.
+// Timers wait while a modal window is up, as they do inside the desktop's modal loop.
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -39,6 +40,8 @@ class CanvasFrontEnd {
 
   void start();
   void frame();
+  // Milliseconds until the next frame has something to do: 0 at once, -1 when only input can bring something.
+  std::int64_t msUntilDue() const;
   // Something outside the handlers (the page) ran game code: the next frame looks at everything.
   void wakeUp() { woken_ = true; }
 

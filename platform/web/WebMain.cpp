@@ -1,4 +1,5 @@
-// Zandrevo in the browser: the game in the page's one canvas, run once per frame of the page.
+// Zandrevo in the browser: the game in the page's one canvas, run in the page's frames when
+// something came in and in timeouts when a timer is due.
 // The page has put the game's files in place before this starts: the sound library in /game,
 // the fonts in /fonts, the pictures for the device's scale in /pictures, and the high-score
 // folder /scores, kept in the browser's storage.
@@ -7,6 +8,7 @@
 #include <emscripten/html5.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -17,6 +19,8 @@
 #include "app/Program.h"
 #include "platform/program/LibrarySound.h"
 #include "platform/web/CanvasFrontEnd.h"
+#include "platform/web/FrameScheduler.h"
+#include "platform/web/IdleAudio.h"
 #include "platform/web/PictureFolder.h"
 #include "platform/web/ScoreStorage.h"
 #include "platform/web/SlicedPreparation.h"
@@ -81,10 +85,18 @@ class WebGame {
     frontEnd_.wakeUp();
   }
 
+  // Milliseconds until the next frame has something to do: 0 at once, -1 when only input can bring something.
+  std::int64_t msUntilDue() const {
+    if (preparing_) return 0;
+    const std::int64_t game = frontEnd_.msUntilDue(), audio = audio_.msUntilLook(emscripten_get_now());
+    return game < 0 ? audio : audio < 0 ? game : std::min(game, audio);
+  }
+
   // False once the game has ended.
   bool frame() {
     frontEnd_.frame();
     if (preparing_) preparing_ = preparation_.slice(kPreparationSliceMs);
+    audio_.follow(sound_.sounding(), emscripten_get_now());
     if (const bool wants = frontEnd_.wantsText(); wants != wantsText_) {
       wantsText_ = wants;
       zandrevo_page_wants_text(wants);
@@ -104,14 +116,29 @@ class WebGame {
   app::Program program_;
   plat::CanvasFrontEnd frontEnd_;
   plat::SlicedPreparation preparation_;
+  plat::IdleAudio audio_;
   bool preparing_ = true;
   bool wantsText_ = false;
 };
 
-// The game lives from the first frame to its end; the page's loop outlives main().
+// The game lives from the first frame to its end; its frames outlive main().
 std::optional<WebGame>& theGame() {
   static std::optional<WebGame> game;
   return game;
+}
+
+void runFrame();
+
+plat::FrameScheduler& frames() {
+  static plat::FrameScheduler scheduler(runFrame);
+  return scheduler;
+}
+
+void nextFrame(std::int64_t inMs) {
+  if (inMs == 0)
+    frames().soon();
+  else if (inMs > 0)
+    frames().after(static_cast<double>(inMs));
 }
 
 void runFrame() {
@@ -122,11 +149,21 @@ void runFrame() {
   } catch (const std::exception& e) {  // the game cannot draw: no font, no canvas
     std::fprintf(stderr, "zandrevo: %s\n", e.what());
   }
-  if (goesOn) return;
-  emscripten_cancel_main_loop();
+  if (goesOn) {
+    nextFrame(game->msUntilDue());
+    return;
+  }
+  frames().cancel();
   game.reset();
   SDL_Quit();
   zandrevo_page_ended();
+}
+
+// Whatever comes in (a click, a key, a new size of the page) is handled at the page's next frame;
+// the mark SDL puts after each poll of its events is no news.
+int onEvent(void*, SDL_Event* e) {
+  if (theGame() && e->type != SDL_POLLSENTINEL) frames().soon();
+  return 0;
 }
 
 }  // namespace
@@ -134,11 +171,15 @@ void runFrame() {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void zandrevo_save_scores_again() {
-  if (theGame()) theGame()->saveAgain();
+  if (!theGame()) return;
+  theGame()->saveAgain();
+  frames().soon();
 }
 
 EMSCRIPTEN_KEEPALIVE void zandrevo_scores_not_stored(const char* reason) {
-  if (theGame()) theGame()->notStored(reason);
+  if (!theGame()) return;
+  theGame()->notStored(reason);
+  frames().soon();
 }
 }
 
@@ -170,6 +211,8 @@ int main() {
     std::fprintf(stderr, "zandrevo: %s\n", e.what());
     return 1;
   }
-  emscripten_set_main_loop(runFrame, 0, 1);
-  return 0;
+  SDL_AddEventWatch(onEvent, nullptr);
+  runFrame();
+  // The game goes on in the page's frames and timeouts after main() has returned.
+  emscripten_exit_with_live_runtime();
 }

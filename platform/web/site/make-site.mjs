@@ -8,6 +8,7 @@ import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { basename, dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { brotliCompressSync, constants } from 'node:zlib';
 
 const [out, programDir, pictureDir, soundLibrary, iconDir, ...fontFiles] = process.argv.slice(2);
 if (!fontFiles.length) {
@@ -88,4 +89,12 @@ const worker = readFileSync(join(here, 'sw.js'), 'utf8')
   .replace('__PLAIN__', JSON.stringify(plain))
   .replace('__VERSIONED__', JSON.stringify(versioned));
 put('sw.js', worker);
+
+// The large files also go out compressed ahead, as NAME.br beside each: a server that made them
+// at the first request kept that visitor waiting (the twice-size pictures: 1.4 s here).
+for (const name of [...program.map((p) => p[0]), 'snd.sdl', sets['1x'].file, sets['2x'].file]) {
+  const bytes = readFileSync(join(out, name));
+  writeFileSync(join(out, `${name}.br`), brotliCompressSync(bytes, {
+    params: { [constants.BROTLI_PARAM_QUALITY]: 5, [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length } }));
+}
 console.log(`site ${version} in ${out}`);
