@@ -1,9 +1,11 @@
 #include "platform/Presenter.h"
 
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
 #include "platform/SdlHandles.h"
+#include "platform/SharedMemoryPresenter.h"
 
 namespace plat {
 namespace {
@@ -72,13 +74,84 @@ class TexturePresenter final : public Presenter {
   bool uploadAll_ = true;
 };
 
+std::unique_ptr<Presenter> rendererPresenterFor(SDL_Window* window) {
+  RendererPtr renderer(SDL_CreateRenderer(window, -1, 0));
+  if (!renderer) throw failure("cannot draw on the game's window");
+  return std::make_unique<TexturePresenter>(window, std::move(renderer));
+}
+
+void sayWhyRenderer(const std::exception& why) {
+  std::fprintf(stderr, "zandrevo: drawing through a renderer: no shared-memory buffers for the window (%s)\n",
+               why.what());
+}
+
+// Shared-memory buffers until they fail; then, with the reason said, a renderer that goes on
+// from the pixels they showed.
+class FallingBackPresenter final : public Presenter {
+ public:
+  FallingBackPresenter(SDL_Window* window, std::unique_ptr<Presenter> buffers)
+      : window_(window), current_(std::move(buffers)) {}
+
+  SDL_Surface* canvas() override {
+    if (!fellBack_) {
+      try {
+        return drawn_ = current_->canvas();
+      } catch (const std::exception& why) {
+        fallBack(why);
+      }
+    }
+    return current_->canvas();
+  }
+
+  void present(const std::vector<SDL_Rect>& changed) override {
+    if (!fellBack_) {
+      try {
+        current_->present(changed);
+        return;
+      } catch (const std::exception& why) {
+        fallBack(why);
+      }
+    }
+    current_->present(changed);
+  }
+
+ private:
+  // The renderer's canvas starts as the last one drawn where the size is the same; otherwise the
+  // window is drawn again anyway.
+  void fallBack(const std::exception& why) {
+    sayWhyRenderer(why);
+    fellBack_ = true;
+    const std::unique_ptr<Presenter> old = std::move(current_);
+    current_ = rendererPresenterFor(window_);
+    SDL_Surface* fresh = current_->canvas();
+    if (drawn_ && drawn_->w == fresh->w && drawn_->h == fresh->h &&
+        SDL_BlitSurface(drawn_, nullptr, fresh, nullptr) != 0)
+      throw failure("cannot draw on the game's window");
+    drawn_ = nullptr;
+  }
+
+  SDL_Window* window_;
+  std::unique_ptr<Presenter> current_;
+  SDL_Surface* drawn_ = nullptr;  // the buffers' canvas, while they last
+  bool fellBack_ = false;
+};
+
+std::unique_ptr<Presenter> buffersFor(SDL_Window* window) {
+  try {
+    return sharedMemoryPresenterFor(window);
+  } catch (const std::exception& why) {
+    sayWhyRenderer(why);
+    return nullptr;
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<Presenter> presenterFor(SDL_Window* window) {
   if (SDL_GetWindowSurface(window)) return std::make_unique<WindowSurfacePresenter>(window);
-  RendererPtr renderer(SDL_CreateRenderer(window, -1, 0));
-  if (!renderer) throw failure("cannot draw on the game's window");
-  return std::make_unique<TexturePresenter>(window, std::move(renderer));
+  if (std::unique_ptr<Presenter> buffers = buffersFor(window))
+    return std::make_unique<FallingBackPresenter>(window, std::move(buffers));
+  return rendererPresenterFor(window);
 }
 
 }  // namespace plat

@@ -1,8 +1,8 @@
 #pragma once
 // Where a window's drawn pixels reach the screen: the window surface where the system gives one
-// (X11, where any SDL renderer would load Mesa: about 110 MB resident), otherwise an SDL renderer
-// with a streaming texture (Wayland and macOS have no window surface in SDL 2.26), into which
-// only the changed areas are uploaded.
+// (X11, where any SDL renderer would load Mesa: about 110 MB resident); on Wayland, which has no
+// window surface in SDL 2.26, buffers of shared memory handed to the compositor; otherwise (and
+// where those fail) an SDL renderer with a streaming texture. Only the changed areas are copied.
 #include <SDL.h>
 
 #include <memory>
@@ -21,7 +21,8 @@ class Presenter {
   virtual void present(const std::vector<SDL_Rect>& changed) = 0;
 };
 
-// The window surface when `window` has one, else a renderer's streaming texture. A renderer may
+// The window surface when `window` has one, else shared-memory buffers where the system takes
+// them, else a renderer's streaming texture. A renderer may
 // make the native window anew: call it before the window is set up and shown.
 std::unique_ptr<Presenter> presenterFor(SDL_Window* window);
 
