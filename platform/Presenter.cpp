@@ -115,6 +115,8 @@ class FallingBackPresenter final : public Presenter {
     current_->present(changed);
   }
 
+  void shownAgain() override { current_->shownAgain(); }
+
  private:
   // The renderer's canvas starts as the last one drawn where the size is the same; otherwise the
   // window is drawn again anyway.

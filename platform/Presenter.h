@@ -19,6 +19,8 @@ class Presenter {
   virtual SDL_Surface* canvas() = 0;
   // Puts the changed areas of the canvas on the screen.
   virtual void present(const std::vector<SDL_Rect>& changed) = 0;
+  // The window was shown again, and the system may have let go of what it showed.
+  virtual void shownAgain() {}
 };
 
 // The window surface when `window` has one, else shared-memory buffers where the system takes

@@ -120,6 +120,7 @@ void SdlFrontEnd::syncWindows() {
       n->shown = form.shown();
       if (n->shown) {
         SDL_ShowWindow(n->window.get());
+        n->presenter->shownAgain();
         n->unsent = true;
         form.invalidateAll();
       } else {
@@ -132,7 +133,11 @@ void SdlFrontEnd::syncWindows() {
   if (top != lastTop_ || app_.inputForm() != lastActive_) {
     lastTop_ = top;
     lastActive_ = app_.inputForm();
-    if (Native* n = top ? nativeOf(*top) : nullptr) system_.raise(n->window.get(), isMain(*n) && mode_.fullScreen);
+    if (Native* n = top ? nativeOf(*top) : nullptr) {
+      system_.raise(n->window.get(), isMain(*n) && mode_.fullScreen);
+      // Raising may have shown the window anew (on Wayland).
+      n->presenter->shownAgain();
+    }
     // Without a window manager nobody else hands the keyboard to the active window.
     if (Native* n = lastActive_ ? nativeOf(*lastActive_) : nullptr) SDL_SetWindowInputFocus(n->window.get());
   }

@@ -1,12 +1,16 @@
 // On Wayland: the window's pixels in buffers of shared memory the game attaches itself, on an
 // event queue of its own so that SDL's is left alone. Only the areas that changed are copied into
-// a buffer and named to the compositor as damage; nothing is drawn through GL.
+// a buffer and named to the compositor as damage; nothing is drawn through GL. The buffers go to a
+// surface of the game's own laid over SDL's: SDL names all of its surface as damage after every
+// frame it sees shown, which would have the compositor draw the whole window each time. SDL's
+// surface keeps a black buffer beneath, to be mapped and to take the pointer.
 #include "platform/SharedMemoryPresenter.h"
 
 #include <SDL_syswm.h>
 #include <poll.h>
 #include <wayland-client.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -45,6 +49,21 @@ struct RegistryDeleter {
 struct ShmDeleter {
   void operator()(wl_shm* s) const { wl_shm_destroy(s); }
 };
+struct CompositorDeleter {
+  void operator()(wl_compositor* c) const { wl_compositor_destroy(c); }
+};
+struct SubcompositorDeleter {
+  void operator()(wl_subcompositor* s) const { wl_subcompositor_destroy(s); }
+};
+struct SurfaceDeleter {
+  void operator()(wl_surface* s) const { wl_surface_destroy(s); }
+};
+struct SubsurfaceDeleter {
+  void operator()(wl_subsurface* s) const { wl_subsurface_destroy(s); }
+};
+struct RegionDeleter {
+  void operator()(wl_region* r) const { wl_region_destroy(r); }
+};
 
 class SharedMemoryPresenter final : public Presenter {
  public:
@@ -60,10 +79,15 @@ class SharedMemoryPresenter final : public Presenter {
       throw failure("no registry");
     if (wl_display_roundtrip_queue(display_, queue_.get()) < 0) throw connectionFailure();
     if (!shm_) throw failure("the compositor offers no shared memory");
+    if (!compositor_ || !subcompositor_) throw failure("the compositor offers no subsurfaces");
+    makeOwnSurface();
   }
 
   ~SharedMemoryPresenter() override {
+    subsurface_.reset();
+    own_.reset();
     buffers_.clear();
+    beneath_.reset();
     // What was asked goes out before the queue's objects are gone.
     wl_display_flush(display_);
   }
@@ -86,25 +110,64 @@ class SharedMemoryPresenter final : public Presenter {
     if (chosen < 0) return;
     ShmBuffer& b = *buffers_[static_cast<std::size_t>(chosen)];
     for (const SDL_Rect& r : damage_->takeForBuffer(chosen)) copyIn(r, b);
-    wl_surface_attach(surface_, b.buffer(), 0, 0);
-    const bool inBufferPixels =
-        wl_proxy_get_version(reinterpret_cast<wl_proxy*>(surface_)) >= WL_SURFACE_DAMAGE_BUFFER_SINCE_VERSION;
-    for (const SDL_Rect& r : damage_->takeForScreen()) {
-      if (inBufferPixels)
-        wl_surface_damage_buffer(surface_, r.x, r.y, r.w, r.h);
-      else
-        wl_surface_damage(surface_, r.x, r.y, r.w, r.h);
-    }
-    wl_surface_commit(surface_);
+    if (beneathUnsent_) sendBeneath();
+    wl_surface_attach(own_.get(), b.buffer(), 0, 0);
+    for (const SDL_Rect& r : damage_->takeForScreen()) damage(own_.get(), r);
+    wl_surface_commit(own_.get());
     b.attached();
     flush();
   }
 
+  // SDL took its surface's buffer away as it showed the window; the game's surface kept its own.
+  void shownAgain() override {
+    if (!beneath_) return;
+    sendBeneath();
+    flush();
+  }
+
  private:
-  static void announced(void* self, wl_registry* registry, std::uint32_t name, const char* interface, std::uint32_t) {
+  static void announced(void* self, wl_registry* registry, std::uint32_t name, const char* interface,
+                        std::uint32_t version) {
     auto* p = static_cast<SharedMemoryPresenter*>(self);
-    if (std::strcmp(interface, wl_shm_interface.name) != 0 || p->shm_) return;
-    p->shm_.reset(static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1)));
+    if (std::strcmp(interface, wl_shm_interface.name) == 0 && !p->shm_)
+      p->shm_.reset(static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1)));
+    else if (std::strcmp(interface, wl_compositor_interface.name) == 0 && !p->compositor_)
+      p->compositor_.reset(static_cast<wl_compositor*>(
+          wl_registry_bind(registry, name, &wl_compositor_interface, std::min(version, kCompositorVersion))));
+    else if (std::strcmp(interface, wl_subcompositor_interface.name) == 0 && !p->subcompositor_)
+      p->subcompositor_.reset(
+          static_cast<wl_subcompositor*>(wl_registry_bind(registry, name, &wl_subcompositor_interface, 1)));
+  }
+  // The first with damage in buffer pixels.
+  static constexpr std::uint32_t kCompositorVersion = 4;
+
+  // The game's surface over SDL's, at its top-left corner, shown as soon as it is committed; the
+  // pointer goes through it to SDL's.
+  void makeOwnSurface() {
+    own_.reset(wl_compositor_create_surface(compositor_.get()));
+    if (!own_) throw failure("no surface");
+    subsurface_.reset(wl_subcompositor_get_subsurface(subcompositor_.get(), own_.get(), surface_));
+    if (!subsurface_) throw failure("no subsurface");
+    wl_subsurface_set_desync(subsurface_.get());
+    const std::unique_ptr<wl_region, RegionDeleter> none(wl_compositor_create_region(compositor_.get()));
+    if (!none) throw failure("no region");
+    wl_surface_set_input_region(own_.get(), none.get());
+    flush();
+  }
+
+  void damage(wl_surface* surface, const SDL_Rect& r) const {
+    if (wl_proxy_get_version(reinterpret_cast<wl_proxy*>(surface)) >= WL_SURFACE_DAMAGE_BUFFER_SINCE_VERSION)
+      wl_surface_damage_buffer(surface, r.x, r.y, r.w, r.h);
+    else
+      wl_surface_damage(surface, r.x, r.y, r.w, r.h);
+  }
+
+  // SDL's surface gets the black buffer of the window's size beneath the game's.
+  void sendBeneath() {
+    wl_surface_attach(surface_, beneath_->buffer(), 0, 0);
+    damage(surface_, {0, 0, canvas_->w, canvas_->h});
+    wl_surface_commit(surface_);
+    beneathUnsent_ = false;
   }
   static constexpr wl_registry_listener kRegistryListener = {announced, [](void*, wl_registry*, std::uint32_t) {}};
 
@@ -118,6 +181,9 @@ class SharedMemoryPresenter final : public Presenter {
     buffers_.clear();
     canvas_.reset();
     for (int i = 0; i < kFirstBuffers; ++i) buffers_.push_back(std::make_unique<ShmBuffer>(shm_.get(), w, h));
+    // Never written: its memory reads as zero, black.
+    beneath_ = std::make_unique<ShmBuffer>(shm_.get(), w, h);
+    beneathUnsent_ = true;
     damage_.emplace(kFirstBuffers, SDL_Rect{0, 0, w, h});
     canvas_.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_XRGB8888));
     if (!canvas_) throw failure(std::string("no canvas: ") + SDL_GetError());
@@ -181,7 +247,13 @@ class SharedMemoryPresenter final : public Presenter {
   std::unique_ptr<void, WrapperDeleter> displayOnQueue_;
   std::unique_ptr<wl_registry, RegistryDeleter> registry_;
   std::unique_ptr<wl_shm, ShmDeleter> shm_;
+  std::unique_ptr<wl_compositor, CompositorDeleter> compositor_;
+  std::unique_ptr<wl_subcompositor, SubcompositorDeleter> subcompositor_;
+  std::unique_ptr<wl_surface, SurfaceDeleter> own_;
+  std::unique_ptr<wl_subsurface, SubsurfaceDeleter> subsurface_;
   std::vector<std::unique_ptr<ShmBuffer>> buffers_;  // after the shm they come from, so they go first
+  std::unique_ptr<ShmBuffer> beneath_;
+  bool beneathUnsent_ = false;
   std::optional<BufferDamage> damage_;
   SurfacePtr canvas_;
 };

@@ -70,6 +70,8 @@ wait_for "the title screen on Wayland" 60 eval 'alive && shows_title'
 # Weston's panel, with its clock on the right, lies under the game; there the title screen is black.
 wait_for "the panel covered" 30 all_black $((origin_x + 600)) "$origin_y" 424 30
 shot "1-title-wayland"
+# The window shows buffers of the game's own, not a renderer's.
+! grep -q "drawing through a renderer" "$work/game.log" || fail "$(grep "drawing through a renderer" "$work/game.log")"
 click_start
 wait_for "the cards face down on Wayland" 30 shows_back_of_28
 board_shot "$work/board-wayland.png"
