@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game as a native Wayland program (weston on its X11 back end inside Xvfb): start-up, a
 # game, a card turned, back to the title and Quit with status 0; and the board shows the same
-# pixels as the game on X11 in a screen of the same size.
+# pixels as the game on X11 in a screen of the same size, shown through the game's own buffers
+# and not a renderer's.
 # Usage: wayland_test.sh GAME PICTURES_DIR SOUND_LIBRARY ARTIFACTS_DIR
 game=$1 pictures=$2 library=$3 artifacts=$4
 source "$(dirname "$0")/../lib.sh"
