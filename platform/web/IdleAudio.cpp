@@ -12,13 +12,26 @@ constexpr double kQuietMs = 500;
 constexpr double kSoundingLookMs = 250;
 constexpr double kNotRunningLookMs = 1000;
 
-// SDL's audio keeps its context in Module.SDL2.
+// SDL's audio keeps its context in Module.SDL2. Once the context has been suspended, a resume
+// may still be pending (ours, or the one the runtime asks for at the next key or tap) when the
+// game ends and SDL closes the context: its rejection then says only that the context closed,
+// and is not left unhandled.
 // clang-format off
 EM_JS(int, zandrevo_suspend_audio, (), {
   var context = Module['SDL2'] && Module['SDL2'].audioContext;
   if (!context) return -1;
   if (context.state !== 'running') return 0;
-  context.suspend();
+  if (!context.zandrevoResume) {
+    context.zandrevoResume = context.resume.bind(context);
+    context.resume = function() {
+      return context.zandrevoResume().catch(function(e) {
+        if (context.state !== 'closed') throw e;
+      });
+    };
+  }
+  context.suspend().catch(function(e) {
+    if (context.state !== 'closed') throw e;
+  });
   return 1;
 });
 EM_JS(void, zandrevo_resume_audio, (), {
