@@ -18,7 +18,26 @@ self.addEventListener('install', (event) => {
 
 self.addEventListener('message', (event) => {
   if (event.data === 'take over') self.skipWaiting();
+  else if (event.data && Array.isArray(event.data.keep)) event.waitUntil(keep(event.data.keep));
 });
+
+// A page whose files came before this worker served it (a slow first install) names them once
+// they are loaded: those of this version the cache lacks are fetched again, mostly from the
+// browser's own cache, and kept.
+async function keep(addresses) {
+  const cache = await caches.open(cacheName);
+  for (const address of addresses) {
+    const url = new URL(address, location.href);
+    if (url.origin !== location.origin || url.searchParams.get('v') !== version) continue;
+    if (await cache.match(url.href, { ignoreVary: true })) continue;
+    try {
+      const response = await fetch(url.href);
+      if (response.ok) await cache.put(url.href, response);
+    } catch (error) {
+      console.warn('Zandrevo: ' + url.pathname + ' is not kept for offline play: ' + error);
+    }
+  }
+}
 
 self.addEventListener('activate', (event) => {
   event.waitUntil(caches.keys()
@@ -36,7 +55,7 @@ self.addEventListener('fetch', (event) => {
     const response = await fetch(request);
     // The files of this version (their address names it) join its cache as they come.
     const url = new URL(request.url);
-    if (response.ok && url.searchParams.get('v') === version) cache.put(request, response.clone());
+    if (response.ok && url.searchParams.get('v') === version) event.waitUntil(cache.put(request, response.clone()));
     return response;
   }));
 });
