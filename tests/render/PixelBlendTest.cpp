@@ -61,4 +61,31 @@ TEST(PixelBlend, RowsGiveEachPixelItsOwnBlend) {
   }
 }
 
+// Every alpha, in an order that puts clear and opaque pixels inside mixed groups, over the
+// extremes of each channel: where the blend's wrap-around carries from one channel into another.
+TEST(PixelBlend, RowsGiveEveryAlphaItsOwnBlendAtTheExtremes) {
+  const std::uint32_t values[] = {0x00, 0x01, 0xfe, 0xff};
+  std::vector<std::uint32_t> colours;
+  for (std::uint32_t r : values)
+    for (std::uint32_t g : values)
+      for (std::uint32_t b : values) colours.push_back(r << 16 | g << 8 | b);
+  std::vector<std::uint32_t> picture(256), row(256);
+  for (std::uint32_t colour : colours) {
+    for (int k = 0; k < 256; ++k) picture[k] = static_cast<std::uint32_t>((5 * k + 3) & 0xff) << 24 | colour;
+    for (std::uint32_t under : colours) {
+      for (std::uint32_t alpha : {0x00u, 0x80u, 0xffu}) {
+        const std::uint32_t target = alpha << 24 | under;
+        row.assign(256, target);
+        render::rowOver(picture.data(), row.data(), 256);
+        for (int k = 0; k < 256; ++k)
+          ASSERT_EQ(row[k], render::pixelOver(picture[k], target)) << std::hex << picture[k] << " over " << target;
+      }
+      const std::uint32_t opaque = 0xff000000 | under;
+      render::rowOverColour(picture.data(), opaque, row.data(), 256);
+      for (int k = 0; k < 256; ++k)
+        ASSERT_EQ(row[k], render::pixelOver(picture[k], opaque)) << std::hex << picture[k] << " over " << opaque;
+    }
+  }
+}
+
 }  // namespace
