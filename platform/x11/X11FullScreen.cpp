@@ -60,7 +60,10 @@ bool X11WindowSystem::displaysChangedBy(const SDL_Event& e) {
 }
 
 bool X11WindowSystem::displaysChangedMeanwhile() {
-  if (!watch_) return false;
+  // Reading the connection costs a system call: only where the wait saw something arrive on it,
+  // or the library holds events read with a reply.
+  if (!watch_ || (!monitorsMayHaveNews_ && XEventsQueued(watch_.get(), QueuedAlready) == 0)) return false;
+  monitorsMayHaveNews_ = false;
   bool changed = false;
   while (XPending(watch_.get()) > 0) {
     XEvent e;
