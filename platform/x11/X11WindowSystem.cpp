@@ -131,10 +131,17 @@ void X11WindowSystem::read(bool input) {
 }
 
 void X11WindowSystem::waitForEvents(int timeoutMs) {
-  monitorsMayHaveNews_ = true;
-  if (!display_) return PlainWindowSystem::waitForEvents(timeoutMs);
-  XFlush(display_);  // what SDL asked of the server goes out before the game sleeps
-  if (queued()) return read(true);
+  if (!display_) {
+    monitorsMayHaveNews_ = true;
+    return PlainWindowSystem::waitForEvents(timeoutMs);
+  }
+  // What SDL asked of the server goes out before the game sleeps; the flush also takes in events
+  // the library read with a reply (SDL's XSync after each update), which the poll would not see.
+  XFlush(display_);
+  if (queued()) {
+    monitorsMayHaveNews_ = true;
+    return read(true);
+  }
   // Also on the monitors' connection, whose news the front end asks for after the wait, and on
   // the wake-up counter (poll passes over a -1).
   pollfd ready[3] = {
@@ -144,7 +151,7 @@ void X11WindowSystem::waitForEvents(int timeoutMs) {
     std::uint64_t times = 0;
     [[maybe_unused]] const ssize_t got = ::read(wakeUps_, &times, sizeof times);
   }
-  monitorsMayHaveNews_ = count < 0 || ready[1].revents != 0;
+  if (count < 0 || ready[1].revents != 0) monitorsMayHaveNews_ = true;
   // Input, a wake-up, a signal, a failed poll, or a while without reading: SDL reads (and reports
   // a broken connection through the X error handlers).
   const bool input = count < 0 || ready[0].revents != 0;
