@@ -10,6 +10,7 @@ namespace tk {
 void Picture::setImage(ImageRef image) {
   if (image == image_) return;
   image_ = std::move(image);
+  loopMs_ = image_ ? image_->loopMs() : 0;
   frame_ = 0;
   frameStart_ = -1;
   canvas_.clear();
@@ -101,7 +102,7 @@ std::int64_t Picture::advanceFrames(std::int64_t now) {
   }
   // A picture not advanced for a while (its window hidden) catches up to the frame of this moment,
   // loops included; a picture hidden itself rests and starts over when shown.
-  std::int64_t loop = image_->loopMs();
+  const std::int64_t loop = loopMs_;
   if (loop > 0 && now - frameStart_ > loop) frameStart_ += (now - frameStart_) / loop * loop;
   for (;;) {
     int delay = image_->frames[frame_].delayMs;

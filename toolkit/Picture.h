@@ -48,6 +48,7 @@ class Picture : public Control {
   std::int64_t nextSeenChange(std::int64_t due) const;
 
   std::size_t frame_ = 0;
+  std::int64_t loopMs_ = 0;  // the image's, summed once: it is asked at every frame
   std::int64_t frameStart_ = -1;
   std::size_t markedFrame_ = 0;                // the frame whose changes were last marked for redrawing
   mutable std::vector<std::uint32_t> canvas_;  // layered animations only, painted up to canvasFrame_

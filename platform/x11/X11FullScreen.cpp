@@ -50,6 +50,7 @@ std::vector<tk::Rect> X11WindowSystem::displays() {
     }
     XRRFreeMonitors(m);
   }
+  monitorsMayHaveNews_ = true;
   // No monitor known: the screen is one.
   if (found.empty()) found.push_back({0, 0, DisplayWidth(d, DefaultScreen(d)), DisplayHeight(d, DefaultScreen(d))});
   return found;
@@ -60,7 +61,10 @@ bool X11WindowSystem::displaysChangedBy(const SDL_Event& e) {
 }
 
 bool X11WindowSystem::displaysChangedMeanwhile() {
-  if (!watch_) return false;
+  // Reading the connection costs a system call: only where the wait saw something arrive on it,
+  // or the library may hold events it read with the monitors' reply.
+  if (!watch_ || !monitorsMayHaveNews_) return false;
+  monitorsMayHaveNews_ = false;
   bool changed = false;
   while (XPending(watch_.get()) > 0) {
     XEvent e;

@@ -17,7 +17,11 @@ namespace {
 
 // Events are read on a wake-up at least this long after the last reading even without input: SDL
 // finishes focus changes and passes on signals (a SIGTERM's quit event) only while reading them.
+// A focus change begins with input, so the short spacing holds for a while after input; with
+// none, reading more rarely spares the title screen SDL's many reads of the connection.
 constexpr std::uint64_t kReadAtLeastEveryMs = 100;
+constexpr std::uint64_t kReadWhenQuietEveryMs = 500;
+constexpr std::uint64_t kQuietAfterMs = 1000;
 
 bool environmentSet(const char* name) {
   const char* v = std::getenv(name);
@@ -120,15 +124,24 @@ bool X11WindowSystem::queued() const {
          XEventsQueued(display_, QueuedAlready) > 0;
 }
 
-void X11WindowSystem::read() {
+void X11WindowSystem::read(bool input) {
   SDL_PumpEvents();
   lastRead_ = SDL_GetTicks64();
+  if (input) lastInput_ = lastRead_;
 }
 
 void X11WindowSystem::waitForEvents(int timeoutMs) {
-  if (!display_) return PlainWindowSystem::waitForEvents(timeoutMs);
-  XFlush(display_);  // what SDL asked of the server goes out before the game sleeps
-  if (queued()) return read();
+  if (!display_) {
+    monitorsMayHaveNews_ = true;
+    return PlainWindowSystem::waitForEvents(timeoutMs);
+  }
+  // What SDL asked of the server goes out before the game sleeps; the flush also takes in events
+  // the library read with a reply (SDL's XSync after each update), which the poll would not see.
+  XFlush(display_);
+  if (queued()) {
+    monitorsMayHaveNews_ = true;
+    return read(true);
+  }
   // Also on the monitors' connection, whose news the front end asks for after the wait, and on
   // the wake-up counter (poll passes over a -1).
   pollfd ready[3] = {
@@ -138,10 +151,13 @@ void X11WindowSystem::waitForEvents(int timeoutMs) {
     std::uint64_t times = 0;
     [[maybe_unused]] const ssize_t got = ::read(wakeUps_, &times, sizeof times);
   }
+  if (count < 0 || ready[1].revents != 0) monitorsMayHaveNews_ = true;
   // Input, a wake-up, a signal, a failed poll, or a while without reading: SDL reads (and reports
   // a broken connection through the X error handlers).
-  const bool monitorsOnly = count > 0 && ready[0].revents == 0 && ready[2].revents == 0;
-  if ((count != 0 && !monitorsOnly) || SDL_GetTicks64() - lastRead_ >= kReadAtLeastEveryMs) read();
+  const bool input = count < 0 || ready[0].revents != 0;
+  const std::uint64_t now = SDL_GetTicks64();
+  const std::uint64_t spacing = now - lastInput_ < kQuietAfterMs ? kReadAtLeastEveryMs : kReadWhenQuietEveryMs;
+  if (input || (count > 0 && ready[2].revents != 0) || now - lastRead_ >= spacing) read(input);
 }
 
 }  // namespace plat

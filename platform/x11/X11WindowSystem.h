@@ -55,7 +55,7 @@ class X11WindowSystem final : public PlainWindowSystem {
     void operator()(_XDisplay* d) const;
   };
   bool queued() const;
-  void read();
+  void read(bool input);
   void watchMonitors();
   unsigned long xWindow(SDL_Window* window) const;
   bool mapped(unsigned long window) const;
@@ -65,6 +65,8 @@ class X11WindowSystem final : public PlainWindowSystem {
   _XDisplay* display_ = nullptr;  // SDL's, where the windows are
   int connection_ = -1;
   std::uint64_t lastRead_ = 0;                       // SDL_GetTicks64 of the last reading of events
+  std::uint64_t lastInput_ = 0;                      // and of the last that followed input
+  bool monitorsMayHaveNews_ = true;                  // seen readable by the last wait, or events read with a reply
   int wakeUps_ = -1;                                 // an eventfd; -1 where the system gave none
   std::unique_ptr<_XDisplay, DisplayCloser> watch_;  // where the monitors' changes are told
   int randrEvents_ = 0;
