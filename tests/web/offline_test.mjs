@@ -4,13 +4,13 @@
 import { launch, poll, serve, siteFromArguments, watchErrors } from './harness.mjs';
 import { layoutFor, titleShows } from './layout.mjs';
 
-// Whether the worker's cache holds every file of this version the page fetched.
-const pageFilesKept = (page) => page.evaluate(async () => {
+// The files of this version the page fetched that the worker's cache does not hold yet.
+const filesNotKept = (page) => page.evaluate(async () => {
   const fetched = performance.getEntriesByType('resource').map((e) => e.name)
     .filter((name) => new URL(name).searchParams.get('v') === site.version);
   const cache = await caches.open('zandrevo-' + site.version);
   const kept = new Set((await cache.keys()).map((r) => r.url));
-  return fetched.length > 0 && fetched.every((name) => kept.has(name));
+  return fetched.length === 0 ? ['(nothing fetched)'] : fetched.filter((name) => !kept.has(name));
 });
 
 for (const workerLate of [false, true]) {
@@ -22,7 +22,14 @@ for (const workerLate of [false, true]) {
     await page.setBypassServiceWorker(workerLate);
     await page.goto(server.url);
     await poll('the title screen', 60000, () => titleShows(page, layout));
-    await poll(`the files kept for offline play (worker late: ${workerLate})`, 60000, () => pageFilesKept(page), 250);
+    let missing = [];
+    await poll(`the files kept for offline play (worker late: ${workerLate})`, 60000,
+      async () => (missing = await filesNotKept(page)).length === 0, 250)
+      .catch(async (error) => {
+        // The browser's quota follows the free disk space: a nearly full disk keeps nothing.
+        const { quota, usage } = await page.evaluate(() => navigator.storage.estimate());
+        throw new Error(`${error.message}; not kept: ${missing.join(' ')}; storage ${usage} of ${quota} bytes`);
+      });
     await page.setBypassServiceWorker(false);
     await server.stop();
     const errors = watchErrors(page);
