@@ -37,33 +37,13 @@ constexpr int kLongestWaitMs = 20;
 
 std::runtime_error failure(const std::string& what) { return std::runtime_error(what); }
 
-struct QueueDeleter {
-  void operator()(wl_event_queue* q) const { wl_event_queue_destroy(q); }
+// One owner type per Wayland object kind, each freed by its library call.
+template <class T, auto destroy>
+struct Destroyer {
+  void operator()(T* p) const { destroy(p); }
 };
-struct WrapperDeleter {
-  void operator()(void* w) const { wl_proxy_wrapper_destroy(w); }
-};
-struct RegistryDeleter {
-  void operator()(wl_registry* r) const { wl_registry_destroy(r); }
-};
-struct ShmDeleter {
-  void operator()(wl_shm* s) const { wl_shm_destroy(s); }
-};
-struct CompositorDeleter {
-  void operator()(wl_compositor* c) const { wl_compositor_destroy(c); }
-};
-struct SubcompositorDeleter {
-  void operator()(wl_subcompositor* s) const { wl_subcompositor_destroy(s); }
-};
-struct SurfaceDeleter {
-  void operator()(wl_surface* s) const { wl_surface_destroy(s); }
-};
-struct SubsurfaceDeleter {
-  void operator()(wl_subsurface* s) const { wl_subsurface_destroy(s); }
-};
-struct RegionDeleter {
-  void operator()(wl_region* r) const { wl_region_destroy(r); }
-};
+template <class T, auto destroy>
+using Owned = std::unique_ptr<T, Destroyer<T, destroy>>;
 
 class SharedMemoryPresenter final : public Presenter {
  public:
@@ -149,7 +129,7 @@ class SharedMemoryPresenter final : public Presenter {
     subsurface_.reset(wl_subcompositor_get_subsurface(subcompositor_.get(), own_.get(), surface_));
     if (!subsurface_) throw failure("no subsurface");
     wl_subsurface_set_desync(subsurface_.get());
-    const std::unique_ptr<wl_region, RegionDeleter> none(wl_compositor_create_region(compositor_.get()));
+    const Owned<wl_region, wl_region_destroy> none(wl_compositor_create_region(compositor_.get()));
     if (!none) throw failure("no region");
     wl_surface_set_input_region(own_.get(), none.get());
     flush();
@@ -243,14 +223,14 @@ class SharedMemoryPresenter final : public Presenter {
   SDL_Window* window_;
   wl_display* display_;
   wl_surface* surface_;
-  std::unique_ptr<wl_event_queue, QueueDeleter> queue_;
-  std::unique_ptr<void, WrapperDeleter> displayOnQueue_;
-  std::unique_ptr<wl_registry, RegistryDeleter> registry_;
-  std::unique_ptr<wl_shm, ShmDeleter> shm_;
-  std::unique_ptr<wl_compositor, CompositorDeleter> compositor_;
-  std::unique_ptr<wl_subcompositor, SubcompositorDeleter> subcompositor_;
-  std::unique_ptr<wl_surface, SurfaceDeleter> own_;
-  std::unique_ptr<wl_subsurface, SubsurfaceDeleter> subsurface_;
+  Owned<wl_event_queue, wl_event_queue_destroy> queue_;
+  Owned<void, wl_proxy_wrapper_destroy> displayOnQueue_;
+  Owned<wl_registry, wl_registry_destroy> registry_;
+  Owned<wl_shm, wl_shm_destroy> shm_;
+  Owned<wl_compositor, wl_compositor_destroy> compositor_;
+  Owned<wl_subcompositor, wl_subcompositor_destroy> subcompositor_;
+  Owned<wl_surface, wl_surface_destroy> own_;
+  Owned<wl_subsurface, wl_subsurface_destroy> subsurface_;
   std::vector<std::unique_ptr<ShmBuffer>> buffers_;  // after the shm they come from, so they go first
   std::unique_ptr<ShmBuffer> beneath_;
   bool beneathUnsent_ = false;
