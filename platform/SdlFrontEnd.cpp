@@ -329,7 +329,7 @@ void SdlFrontEnd::pass(const std::function<bool()>& goOn, bool modal) {
   if (system_.displaysChangedMeanwhile()) displaysChanged();
   coverDisplayAgainIfOff();
   takeNewScale();
-  nextWakeUp_ = modal ? app_.animateWindows() : app_.serveWakeUp();
+  nextWakeUp_ = modal ? app_.animateWindows() : app_.serveWakeUp(nextWakeUp_);
   if (afterHandlers_) afterHandlers_();
   redrawArrivedPictures();
   syncWindows();

@@ -78,6 +78,9 @@ void Application::removeHiddenModals() {
 }
 
 void Application::runModal(std::unique_ptr<Form> box, ModalLoop& loop) {
+  // The box's loop, and what the handler that opened it does after it, run on the clock's time,
+  // not at the moment of the wake-up being served.
+  servingAt_ = -1;
   loop.showWindows();
   Form& ref = putUpModal(std::move(box));
   // However the loop ends, the box goes with it.
@@ -168,12 +171,32 @@ std::int64_t Application::nextTimerDue() const {
   return next;
 }
 
-std::int64_t Application::serveWakeUp() {
+std::int64_t Application::serveWakeUp(std::int64_t dueAt) {
+  // Later than this, the wake-up is served at the clock's time: the schedule starts afresh there.
+  constexpr std::int64_t kLateness = 10;
+  const std::int64_t late = clock_.nowMs() - dueAt;
+  servingAt_ = dueAt >= 0 && late >= 0 && late <= kLateness ? dueAt : -1;
+  struct Served {
+    std::int64_t& at;
+    ~Served() { at = -1; }
+  } served{servingAt_};
   fireDueTimers();
-  const std::int64_t frame = animateWindows();
-  const std::int64_t tick = nextTimerDue();
-  if (frame < 0) return tick;
-  return tick < 0 ? frame : std::min(frame, tick);
+  return nextWakeUp(animateWindows());
+}
+
+// The first moment something must be served: the earliest frame or tick that may not wait, unless
+// a tick that may wait a little is due before it and cannot wait that long.
+std::int64_t Application::nextWakeUp(std::int64_t frame) const {
+  if (!modal_.empty()) return frame;
+  const auto earlier = [](std::int64_t a, std::int64_t b) { return a < 0 || (b >= 0 && b < a) ? b : a; };
+  std::int64_t firm = frame;
+  for (const Timer* t : timers_)
+    if (t->enabled_ && t->tolerance_ == 0) firm = earlier(firm, t->dueAt_);
+  std::int64_t next = firm;
+  for (const Timer* t : timers_)
+    if (t->enabled_ && t->tolerance_ > 0 && (firm < 0 || t->dueAt_ + t->tolerance_ < firm))
+      next = earlier(next, t->dueAt_);
+  return next;
 }
 
 std::int64_t Application::animateWindows() {

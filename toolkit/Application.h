@@ -83,7 +83,8 @@ class Application {
   // A close request from the desktop; refused while a modal window is up over `form`.
   void requestClose(Form& form);
 
-  std::int64_t now() const { return clock_.nowMs(); }
+  // The clock's time; while a wake-up is served, the moment it was due (see serveWakeUp).
+  std::int64_t now() const { return servingAt_ >= 0 ? servingAt_ : clock_.nowMs(); }
   // Fires every timer due by now, each once, earliest first, ties in order of creation.
   void fireDueTimers();
   // The time the next enabled timer is due, or -1 when none is enabled.
@@ -91,7 +92,11 @@ class Application {
   // One wake-up of the event loop: fires every timer due by now, moves the animations of every
   // window to this moment, and returns when the next timer tick or animation frame that changes
   // what can be seen is due (-1: nothing is). Whatever is due at one moment shares one wake-up.
-  std::int64_t serveWakeUp();
+  // `dueAt` is the moment the wake-up was asked for: one that comes a little after it, as a
+  // system's wait does, is served as at that moment, so that what its handlers start keeps step
+  // with what was started at that moment before instead of drifting a millisecond apart and
+  // waking the loop again a millisecond later.
+  std::int64_t serveWakeUp(std::int64_t dueAt = -1);
   // The same for a modal window's loop, which runs inside a handler: animations only, no timer.
   std::int64_t animateWindows();
   // With a virtual clock: moves time forward to `until`, firing each timer at the moment it is due.
@@ -122,6 +127,7 @@ class Application {
   void activate(Form* f);
   void raise(Form& f);
   Timer* earliestDue(std::int64_t limit) const;
+  std::int64_t nextWakeUp(std::int64_t frame) const;
   void fire(Timer& t);
 
   Clock& clock_;
@@ -136,6 +142,7 @@ class Application {
   Form* primary_ = nullptr;
   Form* active_ = nullptr;
   bool terminated_ = false;
+  std::int64_t servingAt_ = -1;  // the moment of the wake-up being served, or -1
   EstimatedTextMetrics estimated_;
   const TextMetrics* metrics_ = &estimated_;
 };

@@ -23,6 +23,10 @@ class Timer {
   void start() { setEnabled(true); }
   void stop() { setEnabled(false); }
   std::int64_t dueAt() const { return dueAt_; }
+  // How late a tick may come to share a wake-up with a frame or tick due soon after it; the
+  // ticks after it stay on their interval's schedule. 0: on time.
+  int tolerance() const { return tolerance_; }
+  void setTolerance(int ms) { tolerance_ = ms; }
   std::uint64_t order() const { return order_; }
 
   std::function<void()> onTimer;
@@ -33,6 +37,7 @@ class Timer {
   Application& app_;
   std::string name_;
   int interval_;
+  int tolerance_ = 0;
   bool enabled_ = false;
   std::int64_t dueAt_ = 0;
   std::uint64_t order_;

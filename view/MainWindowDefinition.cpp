@@ -228,6 +228,8 @@ MainControls buildMainWindow(tk::Form& form) {
 
   c.Timer1 = &form.addTimer("Timer1", 2000, false);
   c.TimerOm = &form.addTimer("TimerOm", 50, false);
+  // The title cycle counts ticks, not time: a tick may wait for the decoration's next frame.
+  c.TimerOm->setTolerance(20);
   c.TimerStart = &form.addTimer("TimerStart", 500, false);
   c.Timer2 = &form.addTimer("Timer2", 100, true);
   c.Timer3 = &form.addTimer("Timer3", 200, true);

@@ -241,7 +241,7 @@ void CanvasFrontEnd::frame() {
   woken_ = false;
   // Windows change only in handlers: a frame in which none ran has nothing to draw or deliver.
   if (!due) return;
-  nextWakeUp_ = modal ? app_.animateWindows() : app_.serveWakeUp();
+  nextWakeUp_ = modal ? app_.animateWindows() : app_.serveWakeUp(nextWakeUp_);
   if (afterHandlers_) afterHandlers_();
   syncLayers();
   drawLayers();

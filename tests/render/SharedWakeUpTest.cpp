@@ -1,10 +1,12 @@
 // The event loop's wake-ups on a virtual clock, with the game's own pictures: everything due at
 // one moment shares one wake-up, nothing wakes the game that is not due, and sharing changes no
-// timing. Every timer ticks at its interval (the title cycle's 50 ms, the 200 ms blink and
-// highlight), the noise shows each frame for its 50 ms, and the title decoration shows each frame
-// it changes where it can be seen from the moment its delays say, never late.
+// timing. Every timer ticks at its interval (the 200 ms blink and highlight; the title cycle's
+// 50 ms within the 20 ms a tick may wait for a frame), the noise shows each frame for its 50 ms,
+// and the title decoration shows each frame it changes where it can be seen from the moment its
+// delays say, never late. A wait that ends a little late moves none of these moments.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -37,26 +39,27 @@ class SharedWakeUps : public ::testing::Test {
     for (tk::Timer* t :
          {h.ui().Timer1, h.ui().TimerOm, h.ui().TimerStart, h.ui().Timer2, h.ui().Timer3, h.ui().TimerComp}) {
       t->onTimer = [this, t, handler = t->onTimer] {
-        ticks[t].push_back(h.clock.nowMs());
+        ticks[t].push_back(h.application().now());
         handler();
       };
     }
   }
 
-  // Runs the loop's wake-ups for `ms`, noting when the animations change frame.
+  // Runs the loop's wake-ups for `ms`, each coming `lateBy` ms after the moment it asked for,
+  // noting when the animations change frame.
   void run(int ms) {
     const std::int64_t until = h.clock.nowMs() + ms;
-    std::int64_t next = serveWakeUp();
+    std::int64_t next = serveWakeUp(-1);
     while (next >= 0 && next <= until) {
-      ASSERT_GT(next, h.clock.nowMs()) << "a wake-up for a moment already served";
-      h.clock.set(next);
+      ASSERT_GT(next, wakeUps.empty() ? -1 : wakeUps.back()) << "a wake-up for a moment already served";
+      h.clock.set(next + lateBy);
       wakeUps.push_back(next);
-      next = serveWakeUp();
+      next = serveWakeUp(next);
     }
   }
-  std::int64_t serveWakeUp() {
-    const std::int64_t next = h.application().serveWakeUp();
-    for (const tk::Picture* p : animatedPictures(h.main())) note(*p);
+  std::int64_t serveWakeUp(std::int64_t dueAt) {
+    const std::int64_t next = h.application().serveWakeUp(dueAt);
+    for (const tk::Picture* p : animatedPictures(h.main())) note(*p, dueAt >= 0 ? dueAt : h.clock.nowMs());
     return next;
   }
   static void collect(const tk::Control& c, std::vector<const tk::Picture*>& out) {
@@ -68,20 +71,32 @@ class SharedWakeUps : public ::testing::Test {
     collect(root, out);
     return out;
   }
-  void note(const tk::Picture& p) {
+  void note(const tk::Picture& p, std::int64_t at) {
     auto& seen = frames[&p];
-    if (p.isShown() && (seen.empty() || seen.back().frame != p.frame())) seen.push_back({h.clock.nowMs(), p.frame()});
+    if (p.isShown() && (seen.empty() || seen.back().frame != p.frame())) seen.push_back({at, p.frame()});
   }
   static std::int64_t delayOf(const tk::Picture& p, std::size_t frame) { return p.image()->frames[frame].delayMs; }
+
+  // Each timer ticks at its interval; one that may wait at most its tolerance off its schedule.
+  void expectTicksOnSchedule() {
+    for (const auto& [timer, at] : ticks) {
+      ASSERT_GT(at.size(), 10u) << timer->name();
+      for (std::size_t k = 1; k < at.size(); ++k) {
+        const std::int64_t off = at[k] - at[0] - static_cast<std::int64_t>(k) * timer->interval();
+        if (timer->tolerance() == 0)
+          ASSERT_EQ(at[k] - at[k - 1], timer->interval()) << timer->name() << ", tick " << k;
+        else
+          ASSERT_LE(std::abs(off), timer->tolerance()) << timer->name() << ", tick " << k;
+      }
+    }
+  }
+  void expectTheNoiseInStepWithTheTitleCycle();
+  int lateBy = 0;
 };
 
 TEST_F(SharedWakeUps, TimersTickAtTheirIntervalsAndEveryWakeUpServesSomethingDue) {
   run(12000);
-  for (const auto& [timer, at] : ticks) {
-    ASSERT_GT(at.size(), 10u) << timer->name();
-    for (std::size_t k = 1; k < at.size(); ++k)
-      ASSERT_EQ(at[k] - at[k - 1], timer->interval()) << timer->name() << ", tick " << k;
-  }
+  expectTicksOnSchedule();
   // Each wake-up was a timer's tick or a frame that changed: none was spent on nothing.
   std::set<std::int64_t> due;
   for (const auto& [timer, at] : ticks) due.insert(at.begin(), at.end());
@@ -96,6 +111,36 @@ TEST_F(SharedWakeUps, TimersTickAtTheirIntervalsAndEveryWakeUpServesSomethingDue
 // share their wake-ups with the cycle's 50 ms ticks.
 TEST_F(SharedWakeUps, TheNoiseShowsEveryFrameForItsDelayInStepWithTheTitleCycle) {
   run(11000);  // two noise phases and the start of a third
+  expectTheNoiseInStepWithTheTitleCycle();
+}
+
+// A wait that ends a little late, as a system's does, moves no tick or frame: what a tick starts
+// keeps step with what was started before, as on time.
+TEST_F(SharedWakeUps, AWaitThatEndsLateMovesNoMoment) {
+  lateBy = 2;
+  run(11000);
+  expectTicksOnSchedule();
+  expectTheNoiseInStepWithTheTitleCycle();
+}
+
+// While a face shows, the title cycle's ticks wait for the decoration's frames: the loop wakes
+// only for those and for the 200 ms blink.
+TEST_F(SharedWakeUps, WhileAFaceShowsTheLoopWakesOnlyForTheDecorationAndTheBlink) {
+  run(1500);
+  ASSERT_TRUE(h.ui().ImageMove1->visible());
+  wakeUps.clear();
+  frames.clear();
+  ticks.clear();
+  run(3000);
+  ASSERT_TRUE(h.ui().ImageMove1->visible());
+  std::set<std::int64_t> due;
+  for (const Shown& s : frames[h.ui().imageanim]) due.insert(s.at);
+  for (std::int64_t at : ticks[h.ui().Timer3]) due.insert(at);
+  for (std::int64_t at : wakeUps) EXPECT_TRUE(due.count(at)) << "a wake-up at " << at << " for the title cycle alone";
+  EXPECT_GE(ticks[h.ui().TimerOm].size(), 59u);
+}
+
+void SharedWakeUps::expectTheNoiseInStepWithTheTitleCycle() {
   const auto& shown = frames[h.ui().Imagenoise];
   const auto& tick = ticks[h.ui().TimerOm];
   const std::set<std::int64_t> tickTimes(tick.begin(), tick.end());

@@ -5,10 +5,11 @@
 
 #include "tests/support/RecordedErrorBox.h"
 #include "toolkit/Application.h"
+#include "toolkit/ModalLoop.h"
 
 namespace {
 
-struct TimerFixture : ::testing::Test {
+struct Timers {
   tk::VirtualClock clock;
   testing_support::RecordedErrorBox errors;
   tk::Application app{clock, errors};
@@ -17,10 +18,23 @@ struct TimerFixture : ::testing::Test {
 
   tk::Timer& timer(const std::string& name, int interval, bool enabled) {
     tk::Timer& t = form.addTimer(name, interval, enabled);
-    t.onTimer = [this, name] { log.push_back(name + "@" + std::to_string(clock.nowMs())); };
+    t.onTimer = [this, name] { log.push_back(name + "@" + std::to_string(app.now())); };
     return t;
   }
+  // The event loop's wake-ups up to `until`, each coming `lateBy` ms after the moment it asked
+  // for, as a system's wait may; returns the moments asked for.
+  std::vector<std::int64_t> loop(std::int64_t until, int lateBy) {
+    std::vector<std::int64_t> asked;
+    for (std::int64_t next = app.serveWakeUp(); next >= 0 && next <= until;) {
+      asked.push_back(next);
+      clock.set(next + lateBy);
+      next = app.serveWakeUp(next);
+    }
+    return asked;
+  }
 };
+
+struct TimerFixture : ::testing::Test, Timers {};
 
 TEST_F(TimerFixture, TicksPeriodicallyAndEnablingAgainChangesNothing) {
   tk::Timer& t = timer("a", 100, true);
@@ -82,6 +96,81 @@ TEST_F(TimerFixture, AnErrorInATickIsShownAndTheLoopGoesOn) {
   ASSERT_EQ(errors.messages.size(), 2u);
   EXPECT_EQ(errors.messages[0].caption, "Zandrevo");
   EXPECT_EQ(errors.messages[0].text, "Cannot open file snd.sdl.");
+}
+
+// A wake-up that comes a little late is served at the moment it asked for: a timer started by a
+// tick keeps step with the one that started it, and the loop wakes at the same moments as with an
+// exact wait. One that comes much later is served at the clock's time.
+TEST_F(TimerFixture, ALateWakeUpIsServedAtTheMomentItWasDue) {
+  tk::Timer& slow = timer("slow", 100, true);
+  tk::Timer& fast = timer("fast", 50, false);
+  slow.onTimer = [&] {
+    log.push_back("slow@" + std::to_string(app.now()));
+    fast.start();
+  };
+  const std::vector<std::int64_t> onTime = loop(400, 0);
+  const std::vector<std::string> onTimeTicks = log;
+  EXPECT_EQ(onTime, (std::vector<std::int64_t>{100, 150, 200, 250, 300, 350, 400}));
+
+  for (int late : {1, 3, 10}) {
+    Timers again;
+    tk::Timer& s = again.timer("slow", 100, true);
+    tk::Timer& f = again.timer("fast", 50, false);
+    s.onTimer = [&] {
+      again.log.push_back("slow@" + std::to_string(again.app.now()));
+      f.start();
+    };
+    EXPECT_EQ(again.loop(400, late), onTime) << late << " ms late";
+    EXPECT_EQ(again.log, onTimeTicks) << late << " ms late";
+  }
+
+  Timers muchLater;
+  muchLater.timer("slow", 100, true);
+  muchLater.loop(100, 30);
+  EXPECT_EQ(muchLater.log, (std::vector<std::string>{"slow@130"}));
+}
+
+// A box a tick opens runs its loop on the clock's time, and so does the handler once it closes.
+TEST_F(TimerFixture, ABoxATickOpensRunsOnTheClocksTime) {
+  struct Later final : tk::ModalLoop {
+    Timers& t;
+    std::vector<std::int64_t> seen;
+    explicit Later(Timers& timers) : t(timers) {}
+    void showWindows() override {}
+    void runWhile(const std::function<bool()>& open) override {
+      t.clock.set(t.clock.nowMs() + 5000);  // the player reads the box for five seconds
+      seen.push_back(t.app.now());
+      for (const auto& f : t.app.forms())
+        if (open() && f.get() == t.app.modalForm()) f->hideWindow();
+    }
+  } later{*this};
+  tk::Timer& t = timer("t", 100, true);
+  t.onTimer = [&] {
+    app.runModal(std::make_unique<tk::Form>(app, "Box", "Box"), later);
+    log.push_back("after@" + std::to_string(app.now()));
+  };
+  clock.set(102);
+  app.serveWakeUp(100);
+  EXPECT_EQ(later.seen, (std::vector<std::int64_t>{5102}));
+  EXPECT_EQ(log, (std::vector<std::string>{"after@5102"}));
+}
+
+// A tick that may wait shares the wake-up of a tick that may not, when that one is due within its
+// tolerance, and otherwise comes on time; its schedule stays on its interval either way.
+TEST_F(TimerFixture, ATickThatMayWaitSharesTheNextWakeUpWithinItsTolerance) {
+  tk::Timer& cycle = timer("cycle", 50, true);
+  cycle.setTolerance(20);
+  tk::Timer& firm = timer("firm", 60, true);
+  firm.onTimer = [] {};
+  EXPECT_EQ(loop(600, 0),
+            (std::vector<std::int64_t>{60, 120, 150, 180, 200, 240, 250, 300, 360, 420, 450, 480, 500, 540, 550, 600}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"cycle@60", "cycle@120", "cycle@150", "cycle@200", "cycle@250", "cycle@300",
+                                      "cycle@360", "cycle@420", "cycle@450", "cycle@500", "cycle@550", "cycle@600"}));
+
+  Timers alone;
+  alone.timer("cycle", 50, true).setTolerance(20);
+  EXPECT_EQ(alone.loop(200, 0), (std::vector<std::int64_t>{50, 100, 150, 200}));
 }
 
 TEST(ErrorBoxText, FullStopOnlyAfterCharactersThatSortAfterIt) {
